@@ -1,0 +1,38 @@
+// Cost of one band step in each calculator: what one click on an arrow or one pick in a
+// list costs before any painting.
+#include "CalculadoraCores.h"
+#include "CalculadoraValor.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void PassoDaCalculadoraCores(benchmark::State &estado)
+{
+    bandoro::CalculadoraCores calculadora;
+    calculadora.PassoBanda(1, 4);
+    calculadora.PassoBanda(2, 7);
+    int posicao = 0;
+    for (auto _ : estado) {
+        calculadora.PassoBanda(3, posicao);
+        posicao = (posicao + 1) % bandoro::PosicoesMultiplicador;
+        benchmark::DoNotOptimize(calculadora.lbValoresTolerados().data());
+    }
+}
+BENCHMARK(PassoDaCalculadoraCores);
+
+void MudancaDaCalculadoraValor(benchmark::State &estado)
+{
+    bandoro::CalculadoraValor calculadora;
+    calculadora.Muda(1, 4);
+    calculadora.Muda(2, 7);
+    int item = 0;
+    for (auto _ : estado) {
+        calculadora.Muda(3, item);
+        item = (item + 1) % bandoro::PosicoesMultiplicador;
+        benchmark::DoNotOptimize(calculadora.lbValoresTolerados().data());
+    }
+}
+BENCHMARK(MudancaDaCalculadoraValor);
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "CalculadoraCores.h"
+
+#include "TextosValor.h"
+
+#include <stdexcept>
+
+namespace bandoro {
+
+namespace {
+
+constexpr int BandaMultiplicador = 3;
+constexpr int BandaTolerancia = 4;
+constexpr int DivideDez = 8;
+constexpr int DivideCem = 9;
+
+// The zeros the multiplier appends to the two digits, or the division it stands for.
+constexpr std::array<std::string_view, PosicoesMultiplicador> SufixosMultiplicador{
+    "", "0", "00", "000", "0000", "00000", "000000", "0000000", "/10", "/100",
+};
+
+} // namespace
+
+int CalculadoraCores::PosicoesDaBanda(int banda)
+{
+    Indice(banda);
+    if (banda == BandaMultiplicador)
+        return PosicoesMultiplicador;
+    return banda == BandaTolerancia ? PosicoesTolerancia : PosicoesDigito;
+}
+
+std::size_t CalculadoraCores::Indice(int banda)
+{
+    if (banda < 1 || banda > NumeroBandas)
+        throw std::out_of_range("banda inexistente: " + std::to_string(banda));
+    return static_cast<std::size_t>(banda - 1);
+}
+
+TIndiceCor CalculadoraCores::DefineBanda(int banda, int posicao)
+{
+    const std::size_t i = Indice(banda);
+    TIndiceCor cor = 0;
+    std::string texto;
+    switch (banda) {
+    case BandaMultiplicador:
+        cor = IndiceCorMultiplicador(posicao);
+        texto = SufixosMultiplicador[posicao];
+        break;
+    case BandaTolerancia:
+        cor = IndiceCorTolerancia(posicao);
+        texto = TextoTolerancia(posicao);
+        break;
+    default:
+        cor = IndiceCorDigito(posicao);
+        texto = std::to_string(posicao);
+        break;
+    }
+    posicoes_[i] = posicao;
+    indicesCor_[i] = cor;
+    lbVal_[i] = std::move(texto);
+    return cor;
+}
+
+void CalculadoraCores::CalculaValor()
+{
+    const std::string digitos = lbVal_[0] + lbVal_[1];
+    const int multiplicador = posicoes_[BandaMultiplicador - 1];
+    if (multiplicador == DivideDez)
+        lbFinal_ = TextoGeral(LeInteiro(digitos) / 10.0);
+    else if (multiplicador == DivideCem)
+        lbFinal_ = TextoGeral(LeInteiro(digitos) / 100.0);
+    else if (multiplicador == 0)
+        lbFinal_ = TextoGeral(LeInteiro(digitos)); // the suffix is still " " right after opening
+    else
+        lbFinal_ = TextoGeral(LeInteiro(digitos + lbVal_[BandaMultiplicador - 1]));
+    lbFinal_ += SinalOhm;
+
+    // A zero value goes through the same road and shows "0W ~ 0W" with the current margin,
+    // so that no range of an earlier value stays on screen.
+    const std::string &tolerancia = lbVal_[BandaTolerancia - 1];
+    const double v = LeNumero(std::string_view(lbFinal_).substr(0, lbFinal_.size() - 1));
+    const int t = LeInteiro(std::string_view(tolerancia).substr(0, tolerancia.size() - 1));
+    lbValoresTolerados_ = TextoFaixaTolerada(v, t);
+    lbMargem_ = "Valores Tolerados: " + tolerancia;
+    lbFinal_ = FormataNumero(v, Padrao::P4) + SinalOhm;
+}
+
+} // namespace bandoro

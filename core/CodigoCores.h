@@ -1,0 +1,53 @@
+// The four-band resistor colour code: the twelve band colours, their names, and what each
+// position of the multiplier and tolerance bands means.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace bandoro {
+
+// Index into the colour tables; 0 to 9 are also the digit the colour stands for.
+using TIndiceCor = std::uint8_t;
+
+// A colour in the 0x00BBGGRR layout: low byte red, then green, then blue.
+using ValorCor = std::uint32_t;
+
+inline constexpr int NumeroCores = 12;
+inline constexpr int PosicoesDigito = 10;
+inline constexpr int PosicoesMultiplicador = 10;
+inline constexpr int PosicoesTolerancia = 6;
+
+inline constexpr std::array<ValorCor, NumeroCores> CoresBanda{
+    0x000000, // Preto
+    0x65798F, // Marrom
+    0x1E1EE8, // Vermelho
+    0x2888DF, // Laranja
+    0x00FFFF, // Amarelo
+    0x30CF64, // Verde
+    0xFF0000, // Azul
+    0xBF31B1, // Violeta
+    0xC0C0C0, // Cinza
+    0xFFFFFF, // Branco
+    0x22BCD2, // Dourado
+    0x808080, // Prata
+};
+
+inline constexpr std::array<std::string_view, NumeroCores> NomesCores{
+    "Preto", "Marrom", "Vermelho", "Laranja", "Amarelo", "Verde",
+    "Azul",  "Violeta", "Cinza",   "Branco",  "Dourado", "Prata",
+};
+
+inline constexpr TIndiceCor Dourado = 10;
+inline constexpr TIndiceCor Prata = 11;
+
+// Each lookup throws std::out_of_range for a position or index outside its range.
+ValorCor CorDoIndice(int indice);
+std::string_view NomeDoIndice(int indice);
+TIndiceCor IndiceCorDigito(int digito);
+TIndiceCor IndiceCorMultiplicador(int posicao);
+TIndiceCor IndiceCorTolerancia(int posicao);
+std::string_view TextoTolerancia(int posicao);
+
+} // namespace bandoro
