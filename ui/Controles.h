@@ -1,0 +1,70 @@
+// Windows describe their controls as a table of DescricaoControle, back to front, and
+// ConstroiControles creates them: positions and sizes in pixels at 96 dpi, fonts as pixel
+// heights, as the layouts were drawn.
+#pragma once
+
+#include "DesenhoResistor.h"
+
+#include <QRect>
+#include <QString>
+
+#include <initializer_list>
+#include <span>
+
+class QFont;
+class QLabel;
+class QWidget;
+
+namespace bandoro {
+
+struct Fonte {
+    const char *familia = nullptr; // nullptr: the window's own font
+    int pixels = 0;
+    bool negrito = false;
+};
+
+enum class TipoControle {
+    Rotulo,        // QLabel sized to its text
+    RotuloValor,   // a QLabel that shows a stored value text in the Symbol face
+    RotuloLink,    // an underlined label in the link colour
+    Painel,        // a frame with a lowered inner bevel
+    Amostra,       // a colour swatch with a black outline
+    SobeDesce,     // ControleSobeDesce, range 0..maximo
+    Botao,         // a push button with a 16 x 16 glyph
+    Lista,         // a drop-down list that only accepts picks
+    Desenho,       // the resistor drawing without its seam patches; geometria holds the anchor
+    EmendasDesenho // the drawing's two seam patches, at the same anchor
+};
+
+struct DescricaoControle {
+    TipoControle tipo;
+    const char *nome = "";
+    QRect geometria;
+    const char *texto = "";
+    Fonte fonte = {};
+    const char *pai = nullptr; // objectName of an earlier panel; nullptr: the window
+    const char *dica = nullptr;
+    const char *glifo = nullptr; // resource path of a 32 x 16 normal + disabled glyph pair
+    int maximo = 0;
+    ValorCor preenchimento = 0;
+    bool fundoOpaco = false;
+    bool cursorMao = false;
+    ListrasResistor listras = {0, 0, 0, 1};
+};
+
+// Creates the controls on `janela`, scaling geometry and fonts by `escala`.
+void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> controles,
+                       double escala = 1);
+
+// Chains the tab order through the named controls.
+void DefineOrdemTabulacao(QWidget *janela, std::initializer_list<const char *> nomes);
+
+QFont FonteEmPixels(const Fonte &fonte, const QFont &base, double escala = 1);
+QRect Escala(const QRect &retangulo, double escala);
+// Sets a label's text and resizes it to the text, as self-sizing labels do.
+void MostraTexto(QLabel *rotulo, const QString &texto);
+
+// Fixes a top-level window's client size and centres it on its screen.
+void FixaJanelaCentralizada(QWidget *janela, QSize tamanho);
+
+} // namespace bandoro

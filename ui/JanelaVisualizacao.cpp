@@ -1,0 +1,270 @@
+#include "JanelaVisualizacao.h"
+
+#include "Dialogos.h"
+#include "GraficoCores.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace bandoro {
+
+namespace {
+
+constexpr double PassoZoom = 1.25;
+const QString FiltroPdf = QStringLiteral("Relatórios PDF (*.pdf)");
+
+QString MensagemSemImpressora()
+{
+    return QStringLiteral("Nenhuma impressora está instalada.\n"
+                          "Salve o relatório em PDF para imprimi-lo depois.");
+}
+
+} // namespace
+
+JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
+    : QDialog(pai), momento_(QDateTime::currentDateTime()),
+      impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setWindowTitle(QString::fromUtf8(grafico::TituloRelatorio));
+    grafico::ConfiguraImpressora(*impressora_);
+
+    documento_ = new QPdfDocument(this);
+    vista_ = new QPdfView(this);
+    vista_->setObjectName(QStringLiteral("vistaRelatorio"));
+    vista_->setAccessibleName(QStringLiteral("Página do relatório"));
+    vista_->setDocument(documento_);
+    vista_->setPageMode(QPdfView::PageMode::SinglePage);
+    vista_->setZoomMode(QPdfView::ZoomMode::FitInView);
+    connect(vista_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
+            &JanelaVisualizacao::AtualizaNavegacao);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CriaBarraFerramentas();
+    layout->addWidget(vista_, 1);
+    resize(760, 900);
+
+    MostraRelatorio(grafico::GeraPdf(momento_));
+}
+
+JanelaVisualizacao::~JanelaVisualizacao() = default;
+
+void JanelaVisualizacao::CriaBarraFerramentas()
+{
+    auto *barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("barraVisualizacao"));
+    layout()->addWidget(barra);
+
+    const auto acao = [this, barra](const QString &texto, const char *nome, auto &&funcao) {
+        QAction *a = barra->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        connect(a, &QAction::triggered, this, funcao);
+        return a;
+    };
+
+    acao(QStringLiteral("Página &inteira"), "acaoPaginaInteira",
+         [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitInView); });
+    acao(QStringLiteral("&Largura"), "acaoLargura",
+         [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
+    acao(QStringLiteral("100%"), "acaoTamanhoReal", [this] {
+        vista_->setZoomMode(QPdfView::ZoomMode::Custom);
+        vista_->setZoomFactor(1);
+    });
+    acao(QStringLiteral("Ampliar"), "acaoAmpliar", [this] {
+        vista_->setZoomMode(QPdfView::ZoomMode::Custom);
+        vista_->setZoomFactor(vista_->zoomFactor() * PassoZoom);
+    });
+    acao(QStringLiteral("Reduzir"), "acaoReduzir", [this] {
+        vista_->setZoomMode(QPdfView::ZoomMode::Custom);
+        vista_->setZoomFactor(vista_->zoomFactor() / PassoZoom);
+    });
+    barra->addSeparator();
+    primeira_ = acao(QStringLiteral("|<"), "acaoPrimeira", [this] { IrParaPagina(0); });
+    anterior_ = acao(QStringLiteral("<"), "acaoAnterior",
+                     [this] { IrParaPagina(PaginaAtual() - 1); });
+    lbPagina_ = new QLabel(barra);
+    lbPagina_->setObjectName(QStringLiteral("lbPagina"));
+    barra->addWidget(lbPagina_);
+    proxima_ = acao(QStringLiteral(">"), "acaoProxima",
+                    [this] { IrParaPagina(PaginaAtual() + 1); });
+    ultima_ = acao(QStringLiteral(">|"), "acaoUltima",
+                   [this] { IrParaPagina(NumeroPaginas() - 1); });
+    primeira_->setToolTip(QStringLiteral("Primeira página"));
+    anterior_->setToolTip(QStringLiteral("Página anterior"));
+    proxima_->setToolTip(QStringLiteral("Próxima página"));
+    ultima_->setToolTip(QStringLiteral("Última página"));
+    barra->addSeparator();
+    acao(QStringLiteral("&Configurar..."), "acaoConfigurar",
+         &JanelaVisualizacao::ConfiguraImpressao);
+    acao(QStringLiteral("&Imprimir..."), "acaoImprimir", &JanelaVisualizacao::Imprime);
+    acao(QStringLiteral("&Salvar..."), "acaoSalvar", &JanelaVisualizacao::PedeArquivoParaSalvar);
+    acao(QStringLiteral("&Abrir..."), "acaoAbrir", &JanelaVisualizacao::PedeArquivoParaAbrir);
+    barra->addSeparator();
+    acao(QStringLiteral("&Fechar"), "acaoFechar", &QDialog::accept);
+}
+
+int JanelaVisualizacao::NumeroPaginas() const
+{
+    return documento_->pageCount();
+}
+
+int JanelaVisualizacao::PaginaAtual() const
+{
+    return vista_->pageNavigator()->currentPage();
+}
+
+bool JanelaVisualizacao::MostraRelatorio(const QByteArray &pdf)
+{
+    // The document reads the bytes from the buffer as it needs them: keep both alive.
+    auto documento = std::make_unique<QPdfDocument>(this);
+    auto *entrada = new QBuffer(documento.get());
+    entrada->setData(pdf);
+    entrada->open(QIODevice::ReadOnly);
+    documento->load(entrada);
+    if (documento->status() != QPdfDocument::Status::Ready || documento->pageCount() < 1)
+        return false;
+
+    vista_->setDocument(documento.get());
+    delete documento_;
+    documento_ = documento.release();
+    relatorio_ = pdf;
+    IrParaPagina(0);
+    return true;
+}
+
+void JanelaVisualizacao::IrParaPagina(int pagina)
+{
+    if (pagina >= 0 && pagina < NumeroPaginas())
+        vista_->pageNavigator()->jump(pagina, {}, vista_->pageNavigator()->currentZoom());
+    AtualizaNavegacao();
+}
+
+void JanelaVisualizacao::AtualizaNavegacao()
+{
+    const int pagina = PaginaAtual();
+    const int total = NumeroPaginas();
+    lbPagina_->setText(QStringLiteral(" Página %1 de %2 ").arg(pagina + 1).arg(total));
+    primeira_->setEnabled(pagina > 0);
+    anterior_->setEnabled(pagina > 0);
+    proxima_->setEnabled(pagina + 1 < total);
+    ultima_->setEnabled(pagina + 1 < total);
+}
+
+bool JanelaVisualizacao::ExigeImpressora()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        return true;
+    MostraErro(this, MensagemSemImpressora());
+    return false;
+}
+
+void JanelaVisualizacao::ConfiguraImpressao()
+{
+    if (!ExigeImpressora())
+        return;
+    QPageSetupDialog dialogo(impressora_.get(), this);
+    dialogo.exec();
+}
+
+void JanelaVisualizacao::Imprime()
+{
+    if (!ExigeImpressora())
+        return;
+    QPrintDialog dialogo(impressora_.get(), this);
+    dialogo.setMinMax(1, NumeroPaginas());
+    dialogo.setFromTo(1, NumeroPaginas());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+
+    QPainter pintor;
+    if (!pintor.begin(impressora_.get())) {
+        MostraErro(this, QStringLiteral("Não foi possível iniciar a impressão."));
+        return;
+    }
+    if (relatorioProprio_) {
+        // Our own chart prints as vectors, with the moment it was laid out.
+        grafico::DesenhaGrafico(pintor, momento_);
+        return;
+    }
+    // A loaded report is printed page by page as images at the printer's resolution,
+    // each filling the whole sheet.
+    const QRectF folha = impressora_->paperRect(QPrinter::DevicePixel);
+    const QRectF area = impressora_->pageRect(QPrinter::DevicePixel);
+    const int primeira = impressora_->fromPage() > 0 ? impressora_->fromPage() - 1 : 0;
+    const int ultima = impressora_->toPage() > 0 ? impressora_->toPage() - 1 : NumeroPaginas() - 1;
+    for (int pagina = primeira; pagina <= ultima; ++pagina) {
+        if (pagina > primeira)
+            impressora_->newPage();
+        const QImage imagem = documento_->render(pagina, folha.size().toSize());
+        pintor.drawImage(folha.translated(-area.topLeft()), imagem);
+    }
+}
+
+bool JanelaVisualizacao::SalvaRelatorio(const QString &caminho)
+{
+    // The file appears only once it is complete; a failed save leaves nothing behind.
+    QSaveFile arquivo(caminho);
+    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(relatorio_) == relatorio_.size() &&
+        arquivo.commit())
+        return true;
+    MostraErro(this, QStringLiteral("Não foi possível salvar o relatório em\n%1\n\n%2")
+                         .arg(caminho, arquivo.errorString()));
+    return false;
+}
+
+bool JanelaVisualizacao::AbreRelatorio(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        MostraErro(this, QStringLiteral("Não foi possível abrir o arquivo\n%1\n\n%2")
+                             .arg(caminho, arquivo.errorString()));
+        return false;
+    }
+    if (!MostraRelatorio(arquivo.readAll())) {
+        MostraErro(this, QStringLiteral("O arquivo\n%1\nnão é um relatório PDF válido: está "
+                                        "danificado, vazio ou em outro formato.")
+                             .arg(caminho));
+        return false;
+    }
+    relatorioProprio_ = false;
+    return true;
+}
+
+void JanelaVisualizacao::PedeArquivoParaSalvar()
+{
+    QFileDialog dialogo(this, QStringLiteral("Salvar relatório"), QString(), FiltroPdf);
+    dialogo.setObjectName(QStringLiteral("dialogoSalvar"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+    dialogo.selectFile(QStringLiteral("Tabela de Cores.pdf"));
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        SalvaRelatorio(dialogo.selectedFiles().constFirst());
+}
+
+void JanelaVisualizacao::PedeArquivoParaAbrir()
+{
+    QFileDialog dialogo(this, QStringLiteral("Abrir relatório"), QString(), FiltroPdf);
+    dialogo.setObjectName(QStringLiteral("dialogoAbrir"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        AbreRelatorio(dialogo.selectedFiles().constFirst());
+}
+
+} // namespace bandoro

@@ -1,0 +1,60 @@
+// The chart's print preview. It lays the chart out once, when it opens (the footer shows
+// that moment), and keeps the prepared report as PDF: it shows it with zoom and page
+// navigation, prints it, saves it, and can load a saved one in its place.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDialog>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPdfDocument;
+class QPdfView;
+class QPrinter;
+
+namespace bandoro {
+
+class JanelaVisualizacao : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY(JanelaVisualizacao)
+
+public:
+    explicit JanelaVisualizacao(QWidget *pai = nullptr);
+    ~JanelaVisualizacao() override;
+
+    // Each shows its own message on failure and returns false.
+    bool SalvaRelatorio(const QString &caminho);
+    bool AbreRelatorio(const QString &caminho);
+
+    const QByteArray &RelatorioPreparado() const { return relatorio_; }
+    int NumeroPaginas() const;
+    int PaginaAtual() const;
+
+private:
+    void CriaBarraFerramentas();
+    bool MostraRelatorio(const QByteArray &pdf);
+    void IrParaPagina(int pagina);
+    void AtualizaNavegacao();
+    bool ExigeImpressora();
+    void ConfiguraImpressao();
+    void Imprime();
+    void PedeArquivoParaSalvar();
+    void PedeArquivoParaAbrir();
+
+    QDateTime momento_;
+    QByteArray relatorio_;
+    bool relatorioProprio_ = true; // false once a saved report was loaded in its place
+    std::unique_ptr<QPrinter> impressora_;
+    QPdfDocument *documento_ = nullptr;
+    QPdfView *vista_ = nullptr;
+    QLabel *lbPagina_ = nullptr;
+    QAction *primeira_ = nullptr;
+    QAction *anterior_ = nullptr;
+    QAction *proxima_ = nullptr;
+    QAction *ultima_ = nullptr;
+};
+
+} // namespace bandoro

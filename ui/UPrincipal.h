@@ -1,0 +1,52 @@
+// The main window and the hub of the program.
+//
+// The road of one event: a button here creates a fresh working window (UIDCores, UIDValor,
+// UTabelaCores) and shows it modally. A click in a calculator window goes to its handler,
+// which moves the window's calculator (core/) to the new band position; MostraBanda
+// (DesenhoResistor) then paints the band's swatch, name and stripe, lets the window repaint,
+// asks the calculator to recompute and shows the texts it computed. No arithmetic lives in a
+// widget: the windows only show what the calculators hold.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace bandoro {
+
+class TfrPrincipal : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY(TfrPrincipal)
+
+public:
+    using AbridorLinks = std::function<void(const QUrl &)>;
+
+    // Shows the start-up message (modally) before returning.
+    explicit TfrPrincipal(QWidget *pai = nullptr);
+
+    // Links are opened through the desktop by default.
+    void DefineAbridorLinks(AbridorLinks abridor) { abreLink_ = std::move(abridor); }
+
+    static bool FonteSymbolInstalada(QStringList familias);
+    static QString TextoSobre();
+    static QString TextoInicial(bool symbolInstalada);
+    static QUrl DestinoLink(const QString &nomeRotulo);
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void FormCreate();
+    void bbnSobreClick();
+    template <class Janela> void AbreJanelaModal();
+    void DestacaLink(QLabel *rotulo, bool destacado);
+    void CentralizaNoPainel(QLabel *rotulo);
+
+    AbridorLinks abreLink_;
+};
+
+} // namespace bandoro

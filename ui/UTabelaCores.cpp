@@ -1,0 +1,133 @@
+#include "UTabelaCores.h"
+
+#include "Controles.h"
+#include "CorQt.h"
+#include "JanelaVisualizacao.h"
+#include "TabelaCores.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace bandoro {
+
+namespace {
+
+constexpr QSize TamanhoJanela{602, 409};
+constexpr QRect PainelPrincipal{0, 0, 602, 276};
+constexpr int LarguraColuna = 100;
+constexpr int AlturaTitulo = 32;
+constexpr int AlturaCelula = 20;
+constexpr int Bisel = 1;
+constexpr int BordaTexto = 2;
+
+const Fonte Botoes{"MS Sans Serif", 11};
+
+const DescricaoControle Controles[] = {
+    {.tipo = TipoControle::Desenho, .geometria = {217, 288, 0, 0}},
+    {.tipo = TipoControle::EmendasDesenho, .geometria = {217, 288, 0, 0}},
+    {.tipo = TipoControle::Botao, .nome = "bnImprime", .geometria = {439, 380, 75, 25},
+     .texto = "&Imprimir", .fonte = Botoes, .dica = "Imprime a Tabela de Cores",
+     .glifo = ":/glifos/impressora.xpm"},
+    {.tipo = TipoControle::Botao, .nome = "bnFechar", .geometria = {522, 380, 75, 25},
+     .texto = "&Fechar", .fonte = Botoes, .dica = "Fecha esta janela",
+     .glifo = ":/glifos/porta.xpm"},
+};
+
+const char *const NomesColunas[] = {
+    "pnlColunaCor",   "pnlColunaRepresentacao", "pnlColunaAnel1",
+    "pnlColunaAnel2", "pnlColunaAnel3",         "pnlColunaAnel4",
+};
+
+QLabel *PainelElevado(QWidget *pai, const QString &nome, const QRect &geometria)
+{
+    auto *painel = new QLabel(pai);
+    painel->setObjectName(nome);
+    painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    painel->setLineWidth(Bisel);
+    painel->setGeometry(geometria);
+    return painel;
+}
+
+} // namespace
+
+TfrTabelaCores::TfrTabelaCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialogHint)
+{
+    const QScreen *tela = screen();
+    const double escala = tela ? 1 / tela->devicePixelRatio() : 1;
+
+    setWindowTitle(QStringLiteral("Bandoro 3.1 - Tabela de Cores"));
+    setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font(), escala));
+    FixaJanelaCentralizada(this, Escala(QRect(QPoint(), TamanhoJanela), escala).size());
+    ConstroiTabela(escala);
+    ConstroiControles(this, Controles, escala);
+    DefineOrdemTabulacao(this, {"bnImprime", "bnFechar", "pnlPrinciapl"});
+
+    connect(findChild<QPushButton *>(QStringLiteral("bnImprime")), &QPushButton::clicked, this,
+            &TfrTabelaCores::bnImprimeClick);
+    connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
+            &QDialog::accept);
+}
+
+void TfrTabelaCores::ConstroiTabela(double escala)
+{
+    QLabel *principal =
+        PainelElevado(this, QStringLiteral("pnlPrinciapl"), Escala(PainelPrincipal, escala));
+    principal->setFocusPolicy(Qt::TabFocus);
+    principal->setAccessibleName(QStringLiteral("Tabela de Cores"));
+    const QFont fonteCelula = FonteEmPixels({"MS Sans Serif", 11}, font(), escala);
+    const int alturaColuna = PainelPrincipal.height() - 2 * Bisel;
+    const int larguraInterna = LarguraColuna - 2 * Bisel;
+
+    for (int coluna = 0; coluna < int(TitulosTabelaCores.size()); ++coluna) {
+        QLabel *painelColuna = PainelElevado(
+            principal, QLatin1String(NomesColunas[coluna]),
+            Escala({Bisel + coluna * LarguraColuna, Bisel, LarguraColuna, alturaColuna}, escala));
+
+        QLabel *titulo = PainelElevado(
+            painelColuna, QStringLiteral("%1Titulo").arg(QLatin1String(NomesColunas[coluna])),
+            Escala({Bisel, Bisel, larguraInterna, AlturaTitulo}, escala));
+        titulo->setText(QString::fromUtf8(TitulosTabelaCores[coluna]));
+        titulo->setAlignment(Qt::AlignCenter);
+        titulo->setAccessibleName(titulo->text());
+
+        for (int linha = 0; linha < int(LinhasTabelaCores.size()); ++linha) {
+            const LinhaTabelaCores &dados = LinhasTabelaCores[linha];
+            QLabel *celula = PainelElevado(
+                painelColuna,
+                QStringLiteral("%1Linha%2").arg(QLatin1String(NomesColunas[coluna])).arg(linha + 1),
+                Escala({Bisel, Bisel + AlturaTitulo + linha * AlturaCelula, larguraInterna,
+                        AlturaCelula},
+                       escala));
+            celula->setFont(fonteCelula);
+            celula->setAlignment(Qt::AlignCenter);
+            celula->setIndent(int(BordaTexto * escala + 0.5));
+            if (coluna == 0) {
+                celula->setText(QString::fromUtf8(dados.cor));
+                celula->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            } else if (coluna == 1) {
+                QPalette paleta = celula->palette();
+                paleta.setColor(QPalette::Window, CorQt(dados.preenchimento));
+                celula->setPalette(paleta);
+                celula->setAutoFillBackground(true);
+                celula->setAccessibleName(QString::fromUtf8(dados.cor));
+                continue;
+            } else {
+                const int anel = coluna - 2;
+                celula->setText(QString::fromUtf8(dados.aneis[anel]));
+                if (anel == ColunaMultiplicador && celula->text().startsWith(QLatin1Char('x')))
+                    celula->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            celula->setAccessibleName(celula->text());
+        }
+    }
+}
+
+void TfrTabelaCores::bnImprimeClick()
+{
+    JanelaVisualizacao visualizacao(this);
+    visualizacao.exec();
+}
+
+} // namespace bandoro
