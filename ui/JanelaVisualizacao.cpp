@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -56,7 +57,8 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
     layout->setSpacing(0);
     CriaBarraFerramentas();
     layout->addWidget(vista_, 1);
-    resize(760, 900);
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::min(900, tela.width()), std::min(1000, tela.height() * 9 / 10));
 
     MostraRelatorio(grafico::GeraPdf(momento_));
 }
@@ -84,14 +86,14 @@ void JanelaVisualizacao::CriaBarraFerramentas()
         vista_->setZoomMode(QPdfView::ZoomMode::Custom);
         vista_->setZoomFactor(1);
     });
-    acao(QStringLiteral("Ampliar"), "acaoAmpliar", [this] {
+    acao(QStringLiteral("+"), "acaoAmpliar", [this] {
         vista_->setZoomMode(QPdfView::ZoomMode::Custom);
         vista_->setZoomFactor(vista_->zoomFactor() * PassoZoom);
-    });
-    acao(QStringLiteral("Reduzir"), "acaoReduzir", [this] {
+    })->setToolTip(QStringLiteral("Ampliar"));
+    acao(QStringLiteral("-"), "acaoReduzir", [this] {
         vista_->setZoomMode(QPdfView::ZoomMode::Custom);
         vista_->setZoomFactor(vista_->zoomFactor() / PassoZoom);
-    });
+    })->setToolTip(QStringLiteral("Reduzir"));
     barra->addSeparator();
     primeira_ = acao(QStringLiteral("|<"), "acaoPrimeira", [this] { IrParaPagina(0); });
     anterior_ = acao(QStringLiteral("<"), "acaoAnterior",

@@ -1,0 +1,202 @@
+#include "RespondeModais.h"
+
+#include "CorQt.h"
+#include "JanelaVisualizacao.h"
+#include "TabelaCores.h"
+#include "UTabelaCores.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bandoro;
+
+class TesteJanelaTabela : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void guardaOsPixelsDoDispositivo();
+    void titulos();
+    void celulas_data();
+    void celulas();
+    void preenchimentosNaTela_data();
+    void preenchimentosNaTela();
+    void botoesETabulacao();
+    void imprimirAbreAVisualizacaoDuasVezes();
+
+private:
+    std::unique_ptr<RespondeModais> modais_;
+};
+
+namespace {
+
+const char *const Colunas[] = {"pnlColunaCor",   "pnlColunaRepresentacao", "pnlColunaAnel1",
+                               "pnlColunaAnel2", "pnlColunaAnel3",         "pnlColunaAnel4"};
+
+QLabel *Celula(QWidget *janela, int coluna, int linha)
+{
+    return janela->findChild<QLabel *>(
+        QStringLiteral("%1Linha%2").arg(QLatin1String(Colunas[coluna])).arg(linha));
+}
+
+} // namespace
+
+void TesteJanelaTabela::init()
+{
+    modais_ = std::make_unique<RespondeModais>();
+}
+
+void TesteJanelaTabela::cleanup()
+{
+    QVERIFY2(modais_->Inesperados().isEmpty(), qPrintable(modais_->Inesperados().join(", ")));
+    QVERIFY2(modais_->TodasUsadas(), "an expected dialog never showed");
+    modais_.reset();
+}
+
+// Also run with QT_SCALE_FACTOR=2: the window must not grow with the pixel density.
+void TesteJanelaTabela::guardaOsPixelsDoDispositivo()
+{
+    TfrTabelaCores janela;
+    janela.show();
+    QCOMPARE(janela.windowTitle(), "Bandoro 3.1 - Tabela de Cores");
+    // Widgets are placed in whole logical pixels, so at 2x an odd size is off by one.
+    const qreal escala = janela.devicePixelRatioF();
+    const auto emPixels = [escala](int logicos, int esperados) {
+        return qAbs(qRound(logicos * escala) - esperados) <= escala - 1;
+    };
+    QVERIFY(emPixels(janela.width(), 602));
+    QVERIFY(emPixels(janela.height(), 409));
+    QVERIFY(emPixels(janela.findChild<QWidget *>("pnlPrinciapl")->height(), 276));
+    QVERIFY(emPixels(janela.findChild<QWidget *>("bnFechar")->x(), 522));
+}
+
+void TesteJanelaTabela::titulos()
+{
+    TfrTabelaCores janela;
+    const QStringList esperados{"Cor", "Representação", "1º Anel", "2º Anel", "3º Anel", "4º Anel"};
+    for (int coluna = 0; coluna < 6; ++coluna) {
+        auto *titulo = janela.findChild<QLabel *>(QLatin1String(Colunas[coluna]) + "Titulo");
+        QCOMPARE(titulo->text(), esperados[coluna]);
+        QCOMPARE(titulo->alignment(), Qt::AlignCenter);
+        QVERIFY(titulo->font().bold());
+    }
+}
+
+void TesteJanelaTabela::celulas_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<QStringList>("textos"); // Cor, 1º..4º Anel
+    QTest::addColumn<bool>("multiplicadorADireita");
+
+    QTest::newRow("preto") << 1 << QStringList{"Preto", "-", "0", "x 1", "-"} << true;
+    QTest::newRow("laranja") << 4 << QStringList{"Laranja", "3", "3", "x 1.000", "3%"} << true;
+    QTest::newRow("violeta") << 8 << QStringList{"Violeta", "7", "7", "x 10.000.000", "-"} << true;
+    QTest::newRow("cinza") << 9 << QStringList{"Cinza", "8", "8", "-", "-"} << false;
+    QTest::newRow("prata-antes-do-dourado")
+        << 11 << QStringList{"Prata", "-", "-", "x 0,01", "10%"} << true;
+    QTest::newRow("dourado") << 12 << QStringList{"Dourado", "-", "-", "x 0,1", "5%"} << true;
+}
+
+void TesteJanelaTabela::celulas()
+{
+    QFETCH(int, linha);
+    QFETCH(QStringList, textos);
+    QFETCH(bool, multiplicadorADireita);
+
+    TfrTabelaCores janela;
+    const int colunasDeTexto[] = {0, 2, 3, 4, 5};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(Celula(&janela, colunasDeTexto[i], linha)->text(), textos[i]);
+    QVERIFY(Celula(&janela, 1, linha)->text().isEmpty());
+    QCOMPARE(Celula(&janela, 0, linha)->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(Celula(&janela, 4, linha)->alignment(),
+             multiplicadorADireita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    QCOMPARE(Celula(&janela, 2, linha)->alignment(), Qt::AlignCenter);
+    QVERIFY(!Celula(&janela, 2, linha)->font().bold());
+}
+
+void TesteJanelaTabela::preenchimentosNaTela_data()
+{
+    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("cor"); // 0x00BBGGRR
+
+    QTest::newRow("preto") << 1 << 0x000000;
+    QTest::newRow("marrom") << 2 << 0x65798F;
+    QTest::newRow("amarelo") << 5 << 0x00FFFF;
+    QTest::newRow("azul") << 7 << 0xFF0000;
+    QTest::newRow("cinza-e-o-escuro") << 9 << 0x808080;
+    QTest::newRow("branco") << 10 << 0xFFFFFF;
+    QTest::newRow("prata-e-o-claro") << 11 << 0xC0C0C0;
+    QTest::newRow("dourado") << 12 << 0x22BCD2;
+}
+
+void TesteJanelaTabela::preenchimentosNaTela()
+{
+    QFETCH(int, linha);
+    QFETCH(int, cor);
+
+    TfrTabelaCores janela;
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QLabel *celula = Celula(&janela, 1, linha);
+    const QImage imagem = celula->grab().toImage();
+    const QColor centro = imagem.pixelColor(imagem.width() / 2, imagem.height() / 2);
+    QCOMPARE(centro, CorQt(ValorCor(cor)));
+}
+
+void TesteJanelaTabela::botoesETabulacao()
+{
+    TfrTabelaCores janela;
+    janela.show();
+    auto *imprime = janela.findChild<QPushButton *>("bnImprime");
+    QCOMPARE(imprime->text(), "&Imprimir");
+    QCOMPARE(imprime->toolTip(), "Imprime a Tabela de Cores");
+    QVERIFY(!imprime->icon().isNull());
+    auto *fechar = janela.findChild<QPushButton *>("bnFechar");
+    QCOMPARE(fechar->text(), "&Fechar");
+    QCOMPARE(fechar->toolTip(), "Fecha esta janela");
+
+    imprime->setFocus();
+    QCOMPARE(janela.focusWidget(), imprime);
+    const auto proximoNaTabulacao = [](QWidget *widget) {
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+        return widget;
+    };
+    QCOMPARE(proximoNaTabulacao(imprime), fechar);
+    QCOMPARE(proximoNaTabulacao(fechar)->objectName(), "pnlPrinciapl");
+
+    QTest::mouseClick(fechar, Qt::LeftButton);
+    QCOMPARE(janela.result(), int(QDialog::Accepted));
+}
+
+void TesteJanelaTabela::imprimirAbreAVisualizacaoDuasVezes()
+{
+    TfrTabelaCores janela;
+    janela.show();
+    auto *imprime = janela.findChild<QPushButton *>("bnImprime");
+    for (int vez = 1; vez <= 2; ++vez) {
+        bool abriu = false;
+        modais_->Espera([&](QWidget *modal) {
+            auto *visualizacao = qobject_cast<JanelaVisualizacao *>(modal);
+            QVERIFY(visualizacao);
+            QCOMPARE(visualizacao->windowTitle(), "Bandoro - Tabela de Cores dos Resistores");
+            QCOMPARE(visualizacao->NumeroPaginas(), 1);
+            abriu = true;
+            visualizacao->findChild<QAction *>("acaoFechar")->trigger();
+        });
+        QTest::mouseClick(imprime, Qt::LeftButton);
+        // The click returns only once the preview has been closed.
+        QVERIFY(abriu);
+        QVERIFY(janela.findChildren<JanelaVisualizacao *>().isEmpty());
+    }
+}
+
+BANDORO_TESTE_GUI(TesteJanelaTabela)
+#include "tst_janela_tabela.moc"

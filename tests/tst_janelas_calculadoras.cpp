@@ -1,0 +1,389 @@
+#include "RespondeModais.h"
+
+#include "CalculadoraCores.h"
+#include "ControleSobeDesce.h"
+#include "CorQt.h"
+#include "Forma.h"
+#include "RotuloValor.h"
+#include "UIDCores.h"
+#include "UIDValor.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bandoro;
+
+using Indices = QList<int>;
+
+class TesteJanelasCalculadoras : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void coresAoAbrir();
+    void coresPassosPeloMouse_data();
+    void coresPassosPeloMouse();
+    void coresNaoPassaDosLimites();
+    void coresTeclasSobemEDescem();
+    void coresRajadaDePassosTerminaCoerente();
+    void coresGeometriaETabulacao();
+
+    void valorAoAbrir();
+    void valorEscolhasPeloTeclado_data();
+    void valorEscolhasPeloTeclado();
+    void valorPrimeiroDigitoVazioDesabilitaMultiplicador();
+    void valorListasSoAceitamEscolhas();
+    void valorTabulacao();
+
+private:
+    std::unique_ptr<RespondeModais> modais_;
+};
+
+namespace {
+
+void ClicaSeta(QWidget *sobeDesce, bool paraCima)
+{
+    const QPoint ponto(sobeDesce->width() / 2, paraCima ? 5 : sobeDesce->height() - 5);
+    QTest::mouseClick(sobeDesce, Qt::LeftButton, {}, ponto);
+}
+
+ControleSobeDesce *SobeDesce(QWidget *janela, int banda)
+{
+    return janela->findChild<ControleSobeDesce *>(QStringLiteral("udCor%1").arg(banda));
+}
+
+QString Valor(QWidget *janela, const char *nome)
+{
+    return janela->findChild<RotuloValor *>(QLatin1String(nome))->Valor();
+}
+
+QString Texto(QWidget *janela, const QString &nome)
+{
+    return janela->findChild<QLabel *>(nome)->text();
+}
+
+// Each band must show the same colour in swatch and stripe, and its name.
+void ConfereBandas(QWidget *janela, const Indices &cores)
+{
+    for (int banda = 1; banda <= 4; ++banda) {
+        const int indice = cores[banda - 1];
+        const QColor esperada = CorQt(CoresBanda[indice]);
+        QCOMPARE(janela->findChild<Forma *>(QStringLiteral("shCor%1").arg(banda))->Preenchimento(),
+                 esperada);
+        QCOMPARE(janela->findChild<Forma *>(QStringLiteral("shRCor%1").arg(banda))->Preenchimento(),
+                 esperada);
+        QCOMPARE(Texto(janela, QStringLiteral("lbCor%1").arg(banda)),
+                 QString::fromUtf8(NomesCores[indice]));
+    }
+}
+
+QStringList OrdemTabulacao(QWidget *janela, int quantos)
+{
+    QStringList nomes;
+    QWidget *atual = janela->focusWidget();
+    for (int i = 0; i < quantos && atual; ++i) {
+        nomes << atual->objectName();
+        atual = atual->nextInFocusChain();
+        while (atual && !(atual->focusPolicy() & Qt::TabFocus))
+            atual = atual->nextInFocusChain();
+    }
+    return nomes;
+}
+
+void EscolhePeloTeclado(QComboBox *lista, int indice)
+{
+    // The list starts wherever it is; Home and Down are what a user would press.
+    QTest::keyClick(lista, Qt::Key_Home);
+    for (int i = 0; i < indice; ++i)
+        QTest::keyClick(lista, Qt::Key_Down);
+    QCOMPARE(lista->currentIndex(), indice);
+}
+
+} // namespace
+
+void TesteJanelasCalculadoras::init()
+{
+    modais_ = std::make_unique<RespondeModais>();
+}
+
+void TesteJanelasCalculadoras::cleanup()
+{
+    QVERIFY2(modais_->Inesperados().isEmpty(), qPrintable(modais_->Inesperados().join(", ")));
+    modais_.reset();
+}
+
+void TesteJanelasCalculadoras::coresAoAbrir()
+{
+    TfrIDCores janela;
+    QCOMPARE(janela.windowTitle(), "Bandoro 3.1 - Por Cor");
+    QCOMPARE(janela.size(), QSize(475, 299));
+    QCOMPARE(Valor(&janela, "lbFinal"), "0W");
+    QCOMPARE(Valor(&janela, "lbValoresTolerados"), "0W ~ 0W");
+    QCOMPARE(Texto(&janela, "lbMargem"), "Valores Tolerados: 1%");
+    QCOMPARE(Texto(&janela, "lbVal3"), " ");
+    QCOMPARE(Texto(&janela, "lbVal4"), "1%");
+    ConfereBandas(&janela, {0, 0, 0, 1});
+}
+
+void TesteJanelasCalculadoras::coresPassosPeloMouse_data()
+{
+    QTest::addColumn<Indices>("passos");
+    QTest::addColumn<QStringList>("valores"); // lbVal1..4
+    QTest::addColumn<QString>("ideal");
+    QTest::addColumn<QString>("faixa");
+    QTest::addColumn<QString>("margem");
+    QTest::addColumn<Indices>("cores");
+
+    QTest::newRow("amarelo-violeta-laranja-marrom")
+        << Indices{4, 7, 3, 0} << QStringList{"4", "7", "000", "1%"} << "47.000W"
+        << "46.530W ~ 47.470W" << "Valores Tolerados: 1%" << Indices{4, 7, 3, 1};
+    QTest::newRow("multiplicador-oito-passos-dourado")
+        << Indices{4, 7, 8, 4} << QStringList{"4", "7", "/10", "5%"} << "4,7W"
+        << "4,465W ~ 4,935W" << "Valores Tolerados: 5%" << Indices{4, 7, 10, 10};
+    QTest::newRow("branco-branco-violeta-prata")
+        << Indices{9, 9, 7, 5} << QStringList{"9", "9", "0000000", "10%"} << "990.000.000W"
+        << "891.000.000W ~ 1.089.000.000W" << "Valores Tolerados: 10%" << Indices{9, 9, 7, 11};
+}
+
+void TesteJanelasCalculadoras::coresPassosPeloMouse()
+{
+    QFETCH(Indices, passos);
+    QFETCH(QStringList, valores);
+    QFETCH(QString, ideal);
+    QFETCH(QString, faixa);
+    QFETCH(QString, margem);
+    QFETCH(Indices, cores);
+
+    TfrIDCores janela;
+    janela.show();
+    for (int banda = 1; banda <= 4; ++banda)
+        for (int i = 0; i < passos[banda - 1]; ++i)
+            ClicaSeta(SobeDesce(&janela, banda), true);
+
+    for (int banda = 1; banda <= 4; ++banda)
+        QCOMPARE(Texto(&janela, QStringLiteral("lbVal%1").arg(banda)), valores[banda - 1]);
+    QCOMPARE(Valor(&janela, "lbFinal"), ideal);
+    QCOMPARE(Valor(&janela, "lbValoresTolerados"), faixa);
+    QCOMPARE(Texto(&janela, "lbMargem"), margem);
+    ConfereBandas(&janela, cores);
+}
+
+void TesteJanelasCalculadoras::coresNaoPassaDosLimites()
+{
+    TfrIDCores janela;
+    janela.show();
+    auto *tolerancia = SobeDesce(&janela, 4);
+    for (int i = 0; i < 4; ++i)
+        ClicaSeta(tolerancia, true);
+    QCOMPARE(Texto(&janela, "lbCor4"), "Dourado");
+    QCOMPARE(Texto(&janela, "lbVal4"), "5%");
+    ClicaSeta(tolerancia, true);
+    QCOMPARE(Texto(&janela, "lbCor4"), "Prata");
+    QCOMPARE(Texto(&janela, "lbVal4"), "10%");
+
+    QSignalSpy passos(tolerancia, &ControleSobeDesce::Passou);
+    ClicaSeta(tolerancia, true);
+    ClicaSeta(tolerancia, true);
+    QCOMPARE(passos.count(), 0);
+    QCOMPARE(tolerancia->Posicao(), 5);
+    QCOMPARE(Texto(&janela, "lbVal4"), "10%");
+
+    auto *primeira = SobeDesce(&janela, 1);
+    ClicaSeta(primeira, false);
+    QCOMPARE(primeira->Posicao(), 0);
+    for (int i = 0; i < 12; ++i)
+        ClicaSeta(primeira, true);
+    QCOMPARE(primeira->Posicao(), 9);
+    QCOMPARE(Texto(&janela, "lbCor1"), "Branco");
+}
+
+void TesteJanelasCalculadoras::coresTeclasSobemEDescem()
+{
+    TfrIDCores janela;
+    janela.show();
+    auto *multiplicador = SobeDesce(&janela, 3);
+    multiplicador->setFocus();
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(multiplicador, Qt::Key_Up);
+    QCOMPARE(Texto(&janela, "lbCor3"), "Prata");
+    QCOMPARE(Texto(&janela, "lbVal3"), "/100");
+    QTest::keyClick(multiplicador, Qt::Key_Down);
+    QCOMPARE(Texto(&janela, "lbCor3"), "Dourado");
+    QCOMPARE(Texto(&janela, "lbVal3"), "/10");
+}
+
+// Steps queued faster than they are handled run inside each other's MostraBanda; once the
+// last one is done the window must show what a fresh computation of the final positions
+// gives.
+void TesteJanelasCalculadoras::coresRajadaDePassosTerminaCoerente()
+{
+    TfrIDCores janela;
+    janela.show();
+    const struct {
+        int banda;
+        int cliques;
+        bool paraCima;
+    } rajada[] = {{1, 6, true}, {2, 3, true}, {3, 7, true}, {4, 2, true},
+                  {1, 2, false}, {3, 4, false}, {2, 9, true}, {4, 5, true}};
+    for (const auto &r : rajada) {
+        QWidget *alvo = SobeDesce(&janela, r.banda);
+        const QPointF ponto(alvo->width() / 2.0, r.paraCima ? 5 : alvo->height() - 5);
+        for (int i = 0; i < r.cliques; ++i) {
+            QCoreApplication::postEvent(alvo, new QMouseEvent(QEvent::MouseButtonPress, ponto,
+                                                              alvo->mapToGlobal(ponto),
+                                                              Qt::LeftButton, Qt::LeftButton, {}));
+            QCoreApplication::postEvent(alvo, new QMouseEvent(QEvent::MouseButtonRelease, ponto,
+                                                              alvo->mapToGlobal(ponto),
+                                                              Qt::LeftButton, Qt::NoButton, {}));
+        }
+    }
+    QCoreApplication::processEvents();
+
+    CalculadoraCores esperada;
+    for (int banda = 1; banda <= 4; ++banda)
+        esperada.PassoBanda(banda, SobeDesce(&janela, banda)->Posicao());
+    QCOMPARE(SobeDesce(&janela, 1)->Posicao(), 4);
+    QCOMPARE(SobeDesce(&janela, 4)->Posicao(), 5);
+    QCOMPARE(Valor(&janela, "lbFinal"), QString::fromStdString(esperada.lbFinal()));
+    QCOMPARE(Valor(&janela, "lbValoresTolerados"),
+             QString::fromStdString(esperada.lbValoresTolerados()));
+    QCOMPARE(Texto(&janela, "lbMargem"), QString::fromStdString(esperada.lbMargem()));
+    for (int banda = 1; banda <= 4; ++banda)
+        QCOMPARE(Texto(&janela, QStringLiteral("lbVal%1").arg(banda)),
+                 QString::fromStdString(esperada.lbVal(banda)));
+    ConfereBandas(&janela, {esperada.IndiceCor(1), esperada.IndiceCor(2), esperada.IndiceCor(3),
+                            esperada.IndiceCor(4)});
+}
+
+void TesteJanelasCalculadoras::coresGeometriaETabulacao()
+{
+    TfrIDCores janela;
+    janela.show();
+    QCOMPARE(janela.findChild<QWidget *>("shCor4")->geometry(), QRect(366, 31, 90, 40));
+    QCOMPARE(janela.findChild<QWidget *>("udCor4")->geometry(), QRect(457, 31, 13, 40));
+    QCOMPARE(janela.findChild<QWidget *>("lbFinal")->pos(), QPoint(236, 164));
+    QCOMPARE(janela.findChild<QWidget *>("lbFinal")->font().family(), "Symbol");
+    QCOMPARE(janela.findChild<QWidget *>("lbFinal")->font().pixelSize(), 36);
+    // Drawing anchored at (32, 153); the left lead starts 23 pixels before the anchor.
+    QCOMPARE(janela.findChild<QWidget *>("shRPE")->pos(), QPoint(32, 153));
+    QCOMPARE(janela.findChild<QWidget *>("shCRVE")->geometry(), QRect(9, 184, 4, 57));
+    QCOMPARE(janela.findChild<QWidget *>("shRCor4")->geometry(), QRect(144, 166, 12, 40));
+
+    auto *fechar = janela.findChild<QPushButton *>("bnFechar");
+    QCOMPARE(fechar->text(), "&Fechar");
+    QCOMPARE(fechar->toolTip(), "Fecha esta janela");
+
+    SobeDesce(&janela, 1)->setFocus();
+    QCOMPARE(OrdemTabulacao(&janela, 6),
+             QStringList({"udCor1", "udCor2", "udCor3", "udCor4", "bnFechar", "udCor1"}));
+
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QTest::keyClick(&janela, Qt::Key_F, Qt::AltModifier);
+    // An accelerator animates the click before it happens.
+    QTRY_COMPARE(janela.result(), int(QDialog::Accepted));
+    QVERIFY(!janela.isVisible());
+}
+
+void TesteJanelasCalculadoras::valorAoAbrir()
+{
+    TfrIDValor janela;
+    QCOMPARE(janela.windowTitle(), "Bandoro 3.1 - Por Valor");
+    QCOMPARE(janela.size(), QSize(348, 366));
+    QCOMPARE(Valor(&janela, "lbValorCalculado"), "0W 5%");
+    QCOMPARE(Valor(&janela, "lbValoresTolerados"), "0W ~ 0W");
+    QVERIFY(!janela.findChild<QComboBox *>("cbBanda3")->isEnabled());
+    QCOMPARE(janela.findChild<QComboBox *>("cbBanda4")->currentText(), "5%");
+    ConfereBandas(&janela, {0, 0, 0, 10});
+}
+
+void TesteJanelasCalculadoras::valorEscolhasPeloTeclado_data()
+{
+    QTest::addColumn<Indices>("itens");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("faixa");
+    QTest::addColumn<Indices>("cores");
+
+    QTest::newRow("4-7-.000-5%") << Indices{4, 7, 3, 4} << "47.000W 5%" << "44.650W ~ 49.350W"
+                                 << Indices{4, 7, 3, 10};
+    QTest::newRow("4-7-0.000.000-1%") << Indices{4, 7, 7, 0} << "470.000.000W 1%"
+                                      << "465.300.000W ~ 474.700.000W" << Indices{4, 7, 7, 1};
+    QTest::newRow("4-7-/100-10%") << Indices{4, 7, 9, 5} << "0,47W 10%" << "0,423W ~ 0,517W"
+                                  << Indices{4, 7, 11, 11};
+}
+
+void TesteJanelasCalculadoras::valorEscolhasPeloTeclado()
+{
+    QFETCH(Indices, itens);
+    QFETCH(QString, valor);
+    QFETCH(QString, faixa);
+    QFETCH(Indices, cores);
+
+    TfrIDValor janela;
+    janela.show();
+    for (int lista = 1; lista <= 4; ++lista)
+        EscolhePeloTeclado(janela.findChild<QComboBox *>(QStringLiteral("cbBanda%1").arg(lista)),
+                           itens[lista - 1]);
+    QCOMPARE(Valor(&janela, "lbValorCalculado"), valor);
+    QCOMPARE(Valor(&janela, "lbValoresTolerados"), faixa);
+    ConfereBandas(&janela, cores);
+}
+
+void TesteJanelasCalculadoras::valorPrimeiroDigitoVazioDesabilitaMultiplicador()
+{
+    TfrIDValor janela;
+    janela.show();
+    auto *primeiro = janela.findChild<QComboBox *>("cbBanda1");
+    auto *segundo = janela.findChild<QComboBox *>("cbBanda2");
+    auto *multiplicador = janela.findChild<QComboBox *>("cbBanda3");
+
+    EscolhePeloTeclado(primeiro, 4);
+    QVERIFY(multiplicador->isEnabled());
+    EscolhePeloTeclado(segundo, 7);
+    EscolhePeloTeclado(multiplicador, 8);
+    QCOMPARE(Valor(&janela, "lbValorCalculado"), "4,7W 5%");
+
+    EscolhePeloTeclado(primeiro, 0);
+    QVERIFY(!multiplicador->isEnabled());
+    QCOMPARE(multiplicador->currentIndex(), 0);
+    QCOMPARE(multiplicador->currentText(), "");
+    QCOMPARE(Valor(&janela, "lbValorCalculado"), "7W 5%");
+    QCOMPARE(Valor(&janela, "lbValoresTolerados"), "6,65W ~ 7,35W");
+    ConfereBandas(&janela, {0, 7, 0, 10});
+}
+
+void TesteJanelasCalculadoras::valorListasSoAceitamEscolhas()
+{
+    TfrIDValor janela;
+    const QStringList nomes{"cbBanda1", "cbBanda2", "cbBanda3", "cbBanda4"};
+    const int quantidades[] = {10, 10, 10, 6};
+    for (int i = 0; i < 4; ++i) {
+        auto *lista = janela.findChild<QComboBox *>(nomes[i]);
+        QVERIFY(!lista->isEditable());
+        QCOMPARE(lista->count(), quantidades[i]);
+        QCOMPARE(lista->font().pixelSize(), 27);
+        QVERIFY(lista->font().bold());
+        QCOMPARE(lista->itemData(1, Qt::SizeHintRole).toSize().height(), 32);
+    }
+    QCOMPARE(janela.findChild<QComboBox *>("cbBanda3")->itemText(7), "0.000.000");
+    QCOMPARE(janela.findChild<QComboBox *>("cbBanda1")->itemText(0), "");
+}
+
+void TesteJanelasCalculadoras::valorTabulacao()
+{
+    TfrIDValor janela;
+    janela.show();
+    EscolhePeloTeclado(janela.findChild<QComboBox *>("cbBanda1"), 1); // enables cbBanda3
+    janela.findChild<QWidget *>("bnFechar")->setFocus();
+    QCOMPARE(OrdemTabulacao(&janela, 6), QStringList({"bnFechar", "cbBanda1", "cbBanda3",
+                                                      "cbBanda2", "cbBanda4", "bnFechar"}));
+}
+
+BANDORO_TESTE_GUI(TesteJanelasCalculadoras)
+#include "tst_janelas_calculadoras.moc"
