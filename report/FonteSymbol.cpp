@@ -25,7 +25,12 @@ QFont FonteParaSimbolos(QFont fonte)
 
 QString TextoParaSimbolos(const QString &textoArmazenado)
 {
-    if (SymbolDisponivel())
+    return TextoParaSimbolos(textoArmazenado, SymbolDisponivel());
+}
+
+QString TextoParaSimbolos(const QString &textoArmazenado, bool symbolDisponivel)
+{
+    if (symbolDisponivel)
         return textoArmazenado;
     QString texto = textoArmazenado;
     texto.replace(QLatin1Char('W'), QChar(0x03A9)).replace(QLatin1Char('~'), QChar(0x223C));

@@ -17,7 +17,9 @@ bool SymbolDisponivel();
 // The font to draw a stored value text in, for a requested font of family "Symbol".
 QFont FonteParaSimbolos(QFont fonte);
 
-// The stored text as it must be drawn in FonteParaSimbolos.
+// The stored text as it must be drawn in FonteParaSimbolos: as it is when the Symbol face
+// draws it, else with Ω and ∼ in place of "W" and "~".
 QString TextoParaSimbolos(const QString &textoArmazenado);
+QString TextoParaSimbolos(const QString &textoArmazenado, bool symbolDisponivel);
 
 } // namespace bandoro

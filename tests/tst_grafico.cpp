@@ -1,6 +1,7 @@
 #include "RespondeModais.h"
 
 #include "CorQt.h"
+#include "FonteSymbol.h"
 #include "GraficoCores.h"
 #include "TabelaCores.h"
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void amostrasNaImagem_data();
     void amostrasNaImagem();
     void figuraNoLugar();
+    void simbolosComESemAFonteSymbol();
 
 private:
     QByteArray pdf_;
@@ -240,6 +242,14 @@ void TesteGrafico::figuraNoLugar()
     }
     // Outside the picture the page is white.
     QCOMPARE(PixelEmMm(imagem_, NaPagina(2, 65.1 - 1, 100)), QColor(Qt::white));
+}
+
+void TesteGrafico::simbolosComESemAFonteSymbol()
+{
+    QVERIFY(SymbolDisponivel()); // the set-up scripts install it
+    QCOMPARE(TextoParaSimbolos(QStringLiteral("44.650W ~ 49.350W")), "44.650W ~ 49.350W");
+    QCOMPARE(TextoParaSimbolos(QStringLiteral("44.650W ~ 49.350W"), false),
+             QStringLiteral("44.650\u03A9 \u223C 49.350\u03A9"));
 }
 
 BANDORO_TESTE_GUI(TesteGrafico)

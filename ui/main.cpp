@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +15,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("3.1"));
     QApplication::setDesktopFileName(QStringLiteral("bandoro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.xpm")));
+
+    // The interface is Portuguese whatever the machine's language: so are Qt's own dialogs
+    // (file, print and page set-up) when their translation is installed.
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traducaoQt);
 
     bandoro::TfrPrincipal principal;
     principal.show();
