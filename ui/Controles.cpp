@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -99,8 +100,16 @@ QRect Escala(const QRect &r, double escala)
 QFont FonteEmPixels(const Fonte &fonte, const QFont &base, double escala)
 {
     QFont qfonte = base;
-    if (fonte.familia)
-        qfonte.setFamilies({QString::fromLatin1(fonte.familia)});
+    if (fonte.familia) {
+        // A bitmap face only comes in its few pixel sizes and turns ragged on a scaled
+        // screen; there the metric-compatible scalable face draws it.
+        const QString familia = QString::fromLatin1(fonte.familia);
+        const QScreen *tela = QGuiApplication::primaryScreen();
+        const bool telaEscalada = tela && tela->devicePixelRatio() != 1;
+        qfonte.setFamilies({telaEscalada && !QFontDatabase::isSmoothlyScalable(familia)
+                                ? QStringLiteral("Arial")
+                                : familia});
+    }
     if (fonte.pixels > 0)
         qfonte.setPixelSize(std::max(1, int(std::lround(fonte.pixels * escala))));
     qfonte.setBold(fonte.negrito);
