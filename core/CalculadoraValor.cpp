@@ -91,8 +91,8 @@ void CalculadoraValor::CalculaFaixaTolerada()
     std::string valor = RemovePontos(lbValorCalculado_);
     valor.erase(std::min(valor.find(SinalOhm), valor.size()));
     const std::string_view tolerancia = TextoItem(4);
-    lbValoresTolerados_ = TextoFaixaTolerada(
-        LeNumero(valor), LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)));
+    lbValoresTolerados_ =
+        TextoFaixaTolerada(LeNumero(valor), LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)));
 }
 
 } // namespace bandoro

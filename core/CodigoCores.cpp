@@ -51,8 +51,9 @@ TIndiceCor IndiceCorTolerancia(int posicao)
     ExigeFaixa(posicao, PosicoesTolerancia, "posição da tolerância");
     // Brown to yellow stand for 1% to 4%; then gold 5% and silver 10%.
     constexpr int PrimeiraMetalica = 4;
-    return posicao < PrimeiraMetalica ? static_cast<TIndiceCor>(posicao + 1)
-                                      : static_cast<TIndiceCor>(Dourado + posicao - PrimeiraMetalica);
+    return posicao < PrimeiraMetalica
+               ? static_cast<TIndiceCor>(posicao + 1)
+               : static_cast<TIndiceCor>(Dourado + posicao - PrimeiraMetalica);
 }
 
 std::string_view TextoTolerancia(int posicao)

@@ -35,8 +35,8 @@ inline constexpr std::array<ValorCor, NumeroCores> CoresBanda{
 };
 
 inline constexpr std::array<std::string_view, NumeroCores> NomesCores{
-    "Preto", "Marrom", "Vermelho", "Laranja", "Amarelo", "Verde",
-    "Azul",  "Violeta", "Cinza",   "Branco",  "Dourado", "Prata",
+    "Preto", "Marrom",  "Vermelho", "Laranja", "Amarelo", "Verde",
+    "Azul",  "Violeta", "Cinza",    "Branco",  "Dourado", "Prata",
 };
 
 inline constexpr TIndiceCor Dourado = 10;

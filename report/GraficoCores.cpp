@@ -29,10 +29,11 @@ constexpr ValorCor Branco = 0xFFFFFF;
 const Fonte Negrito{"Arial", 10, true};
 
 // Rows of the table, and where the texts of each ring column stand.
-constexpr double YLinhas[] = {8.5, 15.1, 21.7, 28.3, 34.9, 41.5, 48.2, 54.8, 61.4, 67.7, 74.1, 80.4};
+constexpr double YLinhas[] = {8.5,  15.1, 21.7, 28.3, 34.9, 41.5,
+                              48.2, 54.8, 61.4, 67.7, 74.1, 80.4};
 struct ColunaAnel {
     double xTitulo;
-    double xValor;   // right edge instead when alinhamentoValor is Direita
+    double xValor; // right edge instead when alinhamentoValor is Direita
     double xTraco;
     double xDezPorCento; // only the fourth ring has a three-character value
     Alinhamento alinhamentoValor;
@@ -52,6 +53,7 @@ QString Utf8(const char *texto)
 Modelo ConstroiModelo()
 {
     Modelo m;
+    // clang-format off
     m.bandas = {
         {"Cabeçalho da página", 7.1, Regua::Base, false},
         {"Título", 12.7, Regua::Base, false},
@@ -59,6 +61,7 @@ Modelo ConstroiModelo()
         {"Sumário", 38.1, Regua::Topo, false},
         {"Rodapé da página", 7.9, Regua::Topo, true},
     };
+    // clang-format on
 
     auto texto = [&m](int banda, double x, double y, QString t, Fonte f = {},
                       Alinhamento a = Alinhamento::Esquerda) {
@@ -80,8 +83,7 @@ Modelo ConstroiModelo()
         const LinhaTabelaCores &dados = LinhasTabelaCores[linha];
         const double y = YLinhas[linha];
         texto(Detalhe, 2.1, y, Utf8(dados.cor));
-        const bool contornoPreto =
-            dados.preenchimento == Preto || dados.preenchimento == Branco;
+        const bool contornoPreto = dados.preenchimento == Preto || dados.preenchimento == Branco;
         m.retangulos.push_back({Detalhe, 27.5, y, 33.1, 5.3, dados.preenchimento,
                                 contornoPreto ? Preto : dados.preenchimento});
         for (int anel = 0; anel < 4; ++anel) {
@@ -221,8 +223,8 @@ void DesenhaGrafico(QPainter &pintor, const QDateTime &momento)
     pintor.setPen(Qt::black);
     for (const ItemTexto &t : modelo.textos) {
         const QFont fonte = FonteQt(t.fonte);
-        QString texto = QString(t.texto).replace(QLatin1String(MarcaDataHora),
-                                                 TextoDataHora(momento));
+        QString texto =
+            QString(t.texto).replace(QLatin1String(MarcaDataHora), TextoDataHora(momento));
         if (t.fonte.familia == QLatin1String(FamiliaSymbol))
             texto = TextoParaSimbolos(texto);
         const QFontMetricsF medidas(fonte, pintor.device());

@@ -92,8 +92,9 @@ private:
             desde_ = modal;
             relogio_.start();
         } else if (relogio_.elapsed() > PrazoInesperadoMs) {
-            inesperados_ << QStringLiteral("%1 \"%2\"").arg(QLatin1String(modal->metaObject()->className()),
-                                                          modal->windowTitle());
+            inesperados_ << QStringLiteral("%1 \"%2\"")
+                                .arg(QLatin1String(modal->metaObject()->className()),
+                                     modal->windowTitle());
             Marca(modal);
             Fecha(modal);
         }
@@ -109,12 +110,12 @@ private:
 };
 
 // Runs a GUI test on the offscreen platform unless another one was asked for.
-#define BANDORO_TESTE_GUI(Classe)                                                                 \
-    int main(int argc, char **argv)                                                               \
-    {                                                                                             \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                       \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                              \
-        QApplication aplicacao(argc, argv);                                                       \
-        Classe teste;                                                                             \
-        return QTest::qExec(&teste, argc, argv);                                                  \
+#define BANDORO_TESTE_GUI(Classe)                                                                  \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication aplicacao(argc, argv);                                                        \
+        Classe teste;                                                                              \
+        return QTest::qExec(&teste, argc, argv);                                                   \
     }

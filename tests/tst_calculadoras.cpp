@@ -46,6 +46,7 @@ void TesteCalculadoras::coresAoAbrir()
     QCOMPARE(IndicesCores(c), Indices({0, 0, 0, 1}));
 }
 
+// clang-format off
 void TesteCalculadoras::coresParaValor_data()
 {
     QTest::addColumn<Indices>("posicoes");
@@ -80,6 +81,7 @@ void TesteCalculadoras::coresParaValor_data()
         << Indices{4, 7, 8, 1} << "/10" << "4,7W" << "4,606W ~ 4,794W" << "Valores Tolerados: 2%"
         << Indices{4, 7, 10, 2};
 }
+// clang-format on
 
 void TesteCalculadoras::coresParaValor()
 {
@@ -139,6 +141,7 @@ void TesteCalculadoras::valorAoAbrir()
     QCOMPARE(c.Item(4), 4);
 }
 
+// clang-format off
 void TesteCalculadoras::valorParaCores_data()
 {
     QTest::addColumn<Indices>("itens");
@@ -162,6 +165,7 @@ void TesteCalculadoras::valorParaCores_data()
     QTest::newRow("2-2-00-4%") << Indices{2, 2, 2, 3} << "2.200W 4%" << "2.112W ~ 2.288W"
                                << Indices{2, 2, 2, 4};
 }
+// clang-format on
 
 void TesteCalculadoras::valorParaCores()
 {

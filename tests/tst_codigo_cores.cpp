@@ -17,6 +17,7 @@ private Q_SLOTS:
     void posicoesForaDaFaixa();
 };
 
+// clang-format off
 void TesteCodigoCores::coresENomes_data()
 {
     QTest::addColumn<int>("indice");
@@ -38,6 +39,7 @@ void TesteCodigoCores::coresENomes_data()
     QTest::newRow("dourado") << 10 << "Dourado" << 210 << 188 << 34;
     QTest::newRow("prata-escuro") << 11 << "Prata" << 128 << 128 << 128;
 }
+// clang-format on
 
 void TesteCodigoCores::coresENomes()
 {
@@ -55,6 +57,7 @@ void TesteCodigoCores::coresENomes()
     QCOMPARE(QString::fromUtf8(NomeDoIndice(indice)), nome); // "Vermelho" whole, 8 characters
 }
 
+// clang-format off
 void TesteCodigoCores::multiplicador_data()
 {
     QTest::addColumn<int>("posicao");
@@ -65,6 +68,7 @@ void TesteCodigoCores::multiplicador_data()
     QTest::newRow("divide-10-dourado") << 8 << 10;
     QTest::newRow("divide-100-prata") << 9 << 11;
 }
+// clang-format on
 
 void TesteCodigoCores::multiplicador()
 {
@@ -73,6 +77,7 @@ void TesteCodigoCores::multiplicador()
     QCOMPARE(int(IndiceCorMultiplicador(posicao)), indice);
 }
 
+// clang-format off
 void TesteCodigoCores::tolerancia_data()
 {
     QTest::addColumn<int>("posicao");
@@ -86,6 +91,7 @@ void TesteCodigoCores::tolerancia_data()
     QTest::newRow("5%-dourado") << 4 << 10 << "5%";
     QTest::newRow("10%-prata") << 5 << 11 << "10%";
 }
+// clang-format on
 
 void TesteCodigoCores::tolerancia()
 {

@@ -117,6 +117,7 @@ void TesteGrafico::pdfUsaAsFontes()
     QVERIFY(pdf_.contains("Symbol"));
 }
 
+// clang-format off
 void TesteGrafico::textosNasPosicoes_data()
 {
     QTest::addColumn<QString>("texto");
@@ -144,6 +145,7 @@ void TesteGrafico::textosNasPosicoes_data()
     QTest::newRow("autor") << "Autor" << 3 << 119.9 << 6.3 << 10.0 << true;
     QTest::newRow("telefone-sem-espaco") << "+55 (" << 3 << 124.1 << 31.8 << 10.0 << false;
 }
+// clang-format on
 
 // pdfium boxes characters by their ink, so the expected box is the ink of the same text in
 // the same face, set at the text box's position. Checked within 0.3 mm.
@@ -158,8 +160,8 @@ void TesteGrafico::textosNasPosicoes()
 
     const int inicio = textoPagina_.indexOf(texto);
     QVERIFY2(inicio >= 0, qPrintable(texto));
-    const QRectF caixa = documento_.getSelectionAtIndex(0, inicio, int(texto.size()))
-                             .boundingRectangle();
+    const QRectF caixa =
+        documento_.getSelectionAtIndex(0, inicio, int(texto.size())).boundingRectangle();
     const QRectF lida(caixa.topLeft() / PontosPorMm, caixa.size() / PontosPorMm);
 
     QFont fonte(QStringLiteral("Arial"));
@@ -170,10 +172,10 @@ void TesteGrafico::textosNasPosicoes()
     const QRectF tinta = medidas.tightBoundingRect(texto);
 
     const QPointF caixaTexto = NaPagina(banda, x, y);
-    const double esquerda = x < 0 ? MargemMm + (LarguraBandaMm - medidas.horizontalAdvance(texto) *
-                                                                     mmPorPixel) / 2 +
-                                        tinta.left() * mmPorPixel
-                                  : caixaTexto.x() + tinta.left() * mmPorPixel;
+    const double esquerda =
+        x < 0 ? MargemMm + (LarguraBandaMm - medidas.horizontalAdvance(texto) * mmPorPixel) / 2 +
+                    tinta.left() * mmPorPixel
+              : caixaTexto.x() + tinta.left() * mmPorPixel;
     const double topo = caixaTexto.y() + (medidas.ascent() + tinta.top()) * mmPorPixel;
     QVERIFY2(qAbs(lida.left() - esquerda) < 0.3,
              qPrintable(QStringLiteral("left %1 mm, expected %2").arg(lida.left()).arg(esquerda)));
@@ -192,14 +194,18 @@ void TesteGrafico::rodapeTrazOMomento()
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(10);
     const QFontMetricsF medidas(arial, &dispositivoPdf_);
-    const double folgaMm = (medidas.horizontalAdvance(rodape) - medidas.tightBoundingRect(rodape).right()) *
-                           25.4 / ResolucaoDpi;
+    const double folgaMm =
+        (medidas.horizontalAdvance(rodape) - medidas.tightBoundingRect(rodape).right()) * 25.4 /
+        ResolucaoDpi;
     const double direita = MargemMm + LarguraBandaMm - folgaMm;
     QVERIFY2(qAbs(caixa.right() / PontosPorMm - direita) < 0.3,
-             qPrintable(QStringLiteral("right %1 mm, expected %2").arg(caixa.right() / PontosPorMm).arg(direita)));
+             qPrintable(QStringLiteral("right %1 mm, expected %2")
+                            .arg(caixa.right() / PontosPorMm)
+                            .arg(direita)));
     QVERIFY(caixa.top() / PontosPorMm > 297 - MargemMm - 7.9);
 }
 
+// clang-format off
 void TesteGrafico::amostrasNaImagem_data()
 {
     QTest::addColumn<int>("linha");
@@ -209,6 +215,7 @@ void TesteGrafico::amostrasNaImagem_data()
     for (int linha = 0; linha < 12; ++linha)
         QTest::newRow(LinhasTabelaCores[linha].cor) << linha << ys[linha];
 }
+// clang-format on
 
 void TesteGrafico::amostrasNaImagem()
 {
@@ -233,10 +240,11 @@ void TesteGrafico::figuraNoLugar()
     const int xListras[] = {80, 98, 116, 146};
     const double mmPorPixel = 25.4 / 96;
     for (int i = 0; i < 4; ++i) {
-        const QColor lida =
-            PixelEmMm(imagem_, NaPagina(2, 65.1 + xListras[i] * mmPorPixel, 90.8 + 30 * mmPorPixel));
+        const QColor lida = PixelEmMm(
+            imagem_, NaPagina(2, 65.1 + xListras[i] * mmPorPixel, 90.8 + 30 * mmPorPixel));
         const QColor esperada = listras[i];
-        QVERIFY2(qAbs(lida.red() - esperada.red()) < 40 && qAbs(lida.green() - esperada.green()) < 40 &&
+        QVERIFY2(qAbs(lida.red() - esperada.red()) < 40 &&
+                     qAbs(lida.green() - esperada.green()) < 40 &&
                      qAbs(lida.blue() - esperada.blue()) < 40,
                  qPrintable(QStringLiteral("stripe %1 reads %2").arg(i + 1).arg(lida.name())));
     }

@@ -62,6 +62,7 @@ std::unique_ptr<TfrPrincipal> TesteJanelaPrincipal::CriaPrincipal()
     return principal;
 }
 
+// clang-format off
 void TesteJanelaPrincipal::fonteSymbolNaLista_data()
 {
     QTest::addColumn<QStringList>("familias");
@@ -73,6 +74,7 @@ void TesteJanelaPrincipal::fonteSymbolNaLista_data()
     QTest::newRow("so-prefixo") << QStringList{"Symbola", "Symbol Neu"} << false;
     QTest::newRow("lista-vazia") << QStringList{} << false;
 }
+// clang-format on
 
 void TesteJanelaPrincipal::fonteSymbolNaLista()
 {
@@ -211,6 +213,7 @@ void TesteJanelaPrincipal::destacaLinkERecentraliza()
     QCOMPARE(email->x(), (painel->width() - email->width()) / 2);
 }
 
+// clang-format off
 void TesteJanelaPrincipal::linksAbremSeusDestinos_data()
 {
     QTest::addColumn<QString>("rotulo");
@@ -221,6 +224,7 @@ void TesteJanelaPrincipal::linksAbremSeusDestinos_data()
     QTest::newRow("lattes") << "lblLattes" << "http";
     QTest::newRow("linkedin") << "lblLinkedin" << "http";
 }
+// clang-format on
 
 void TesteJanelaPrincipal::linksAbremSeusDestinos()
 {

@@ -87,6 +87,7 @@ void TesteJanelaTabela::titulos()
     }
 }
 
+// clang-format off
 void TesteJanelaTabela::celulas_data()
 {
     QTest::addColumn<int>("linha");
@@ -101,6 +102,7 @@ void TesteJanelaTabela::celulas_data()
         << 11 << QStringList{"Prata", "-", "-", "x 0,01", "10%"} << true;
     QTest::newRow("dourado") << 12 << QStringList{"Dourado", "-", "-", "x 0,1", "5%"} << true;
 }
+// clang-format on
 
 void TesteJanelaTabela::celulas()
 {
@@ -120,6 +122,7 @@ void TesteJanelaTabela::celulas()
     QVERIFY(!Celula(&janela, 2, linha)->font().bold());
 }
 
+// clang-format off
 void TesteJanelaTabela::preenchimentosNaTela_data()
 {
     QTest::addColumn<int>("linha");
@@ -134,6 +137,7 @@ void TesteJanelaTabela::preenchimentosNaTela_data()
     QTest::newRow("prata-e-o-claro") << 11 << 0xC0C0C0;
     QTest::newRow("dourado") << 12 << 0x22BCD2;
 }
+// clang-format on
 
 void TesteJanelaTabela::preenchimentosNaTela()
 {

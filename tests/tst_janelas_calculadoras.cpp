@@ -131,6 +131,7 @@ void TesteJanelasCalculadoras::coresAoAbrir()
     ConfereBandas(&janela, {0, 0, 0, 1});
 }
 
+// clang-format off
 void TesteJanelasCalculadoras::coresPassosPeloMouse_data()
 {
     QTest::addColumn<Indices>("passos");
@@ -150,6 +151,7 @@ void TesteJanelasCalculadoras::coresPassosPeloMouse_data()
         << Indices{9, 9, 7, 5} << QStringList{"9", "9", "0000000", "10%"} << "990.000.000W"
         << "891.000.000W ~ 1.089.000.000W" << "Valores Tolerados: 10%" << Indices{9, 9, 7, 11};
 }
+// clang-format on
 
 void TesteJanelasCalculadoras::coresPassosPeloMouse()
 {
@@ -229,7 +231,7 @@ void TesteJanelasCalculadoras::coresRajadaDePassosTerminaCoerente()
         int banda;
         int cliques;
         bool paraCima;
-    } rajada[] = {{1, 6, true}, {2, 3, true}, {3, 7, true}, {4, 2, true},
+    } rajada[] = {{1, 6, true},  {2, 3, true},  {3, 7, true}, {4, 2, true},
                   {1, 2, false}, {3, 4, false}, {2, 9, true}, {4, 5, true}};
     for (const auto &r : rajada) {
         QWidget *alvo = SobeDesce(&janela, r.banda);
@@ -303,6 +305,7 @@ void TesteJanelasCalculadoras::valorAoAbrir()
     ConfereBandas(&janela, {0, 0, 0, 10});
 }
 
+// clang-format off
 void TesteJanelasCalculadoras::valorEscolhasPeloTeclado_data()
 {
     QTest::addColumn<Indices>("itens");
@@ -317,6 +320,7 @@ void TesteJanelasCalculadoras::valorEscolhasPeloTeclado_data()
     QTest::newRow("4-7-/100-10%") << Indices{4, 7, 9, 5} << "0,47W 10%" << "0,423W ~ 0,517W"
                                   << Indices{4, 7, 11, 11};
 }
+// clang-format on
 
 void TesteJanelasCalculadoras::valorEscolhasPeloTeclado()
 {
@@ -381,8 +385,8 @@ void TesteJanelasCalculadoras::valorTabulacao()
     janela.show();
     EscolhePeloTeclado(janela.findChild<QComboBox *>("cbBanda1"), 1); // enables cbBanda3
     janela.findChild<QWidget *>("bnFechar")->setFocus();
-    QCOMPARE(OrdemTabulacao(&janela, 6), QStringList({"bnFechar", "cbBanda1", "cbBanda3",
-                                                      "cbBanda2", "cbBanda4", "bnFechar"}));
+    QCOMPARE(OrdemTabulacao(&janela, 6),
+             QStringList({"bnFechar", "cbBanda1", "cbBanda3", "cbBanda2", "cbBanda4", "bnFechar"}));
 }
 
 BANDORO_TESTE_GUI(TesteJanelasCalculadoras)

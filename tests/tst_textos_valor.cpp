@@ -43,6 +43,7 @@ void TesteTextosValor::initTestCase()
     QCOMPARE(QByteArray(std::localeconv()->thousands_sep), QByteArray(","));
 }
 
+// clang-format off
 void TesteTextosValor::formataNumero_data()
 {
     QTest::addColumn<double>("valor");
@@ -64,6 +65,7 @@ void TesteTextosValor::formataNumero_data()
     QTest::newRow("novecentos-noventa-e-nove") << 999.0 << true << "999";
     QTest::newRow("negativo") << -1234.5 << true << "-1.234,5";
 }
+// clang-format on
 
 void TesteTextosValor::formataNumero()
 {
@@ -81,6 +83,7 @@ void TesteTextosValor::formataNumeroRecusaNaoFinitos()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TextoGeral(std::nan("")));
 }
 
+// clang-format off
 void TesteTextosValor::textoGeral_data()
 {
     QTest::addColumn<double>("valor");
@@ -95,6 +98,7 @@ void TesteTextosValor::textoGeral_data()
     QTest::newRow("dez") << 10.0 << "10";
     QTest::newRow("quinze-digitos") << 0.1 + 0.2 << "0,3";
 }
+// clang-format on
 
 void TesteTextosValor::textoGeral()
 {
@@ -103,6 +107,7 @@ void TesteTextosValor::textoGeral()
     QCOMPARE(QString::fromStdString(TextoGeral(valor)), texto);
 }
 
+// clang-format off
 void TesteTextosValor::leInteiro_data()
 {
     QTest::addColumn<QString>("texto");
@@ -113,6 +118,7 @@ void TesteTextosValor::leInteiro_data()
     QTest::newRow("maior-valor-da-calculadora") << "990000000" << 990000000;
     QTest::newRow("limite-32-bits") << "2147483647" << 2147483647;
 }
+// clang-format on
 
 void TesteTextosValor::leInteiro()
 {
@@ -121,6 +127,7 @@ void TesteTextosValor::leInteiro()
     QCOMPARE(LeInteiro(texto.toStdString()), valor);
 }
 
+// clang-format off
 void TesteTextosValor::leNumero_data()
 {
     QTest::addColumn<QString>("texto");
@@ -132,6 +139,7 @@ void TesteTextosValor::leNumero_data()
     QTest::newRow("sem-parte-inteira") << ",5" << 0.5;
     QTest::newRow("zeros-a-esquerda") << "007,50" << 7.5;
 }
+// clang-format on
 
 void TesteTextosValor::leNumero()
 {
@@ -140,6 +148,7 @@ void TesteTextosValor::leNumero()
     QCOMPARE(LeNumero(texto.toStdString()), valor);
 }
 
+// clang-format off
 void TesteTextosValor::textosMalFormados_data()
 {
     QTest::addColumn<QString>("texto");
@@ -161,6 +170,7 @@ void TesteTextosValor::textosMalFormados_data()
     QTest::newRow("numero-com-ohm") << "47W" << false << false;
     QTest::newRow("numero-digitos-demais") << "1234567890123456" << false << true;
 }
+// clang-format on
 
 void TesteTextosValor::textosMalFormados()
 {
@@ -178,6 +188,7 @@ void TesteTextosValor::textosMalFormados()
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, LeNumero(t));
 }
 
+// clang-format off
 void TesteTextosValor::textoFaixaTolerada_data()
 {
     QTest::addColumn<double>("valor");
@@ -191,6 +202,7 @@ void TesteTextosValor::textoFaixaTolerada_data()
     QTest::newRow("0,01-10%") << 0.01 << 10 << "0,009W ~ 0,011W";
     QTest::newRow("0,47-10%") << 0.47 << 10 << "0,423W ~ 0,517W";
 }
+// clang-format on
 
 void TesteTextosValor::textoFaixaTolerada()
 {

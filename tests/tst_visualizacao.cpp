@@ -112,6 +112,7 @@ void TesteVisualizacao::naoSalvaOndeNaoPodeEscrever()
     QCOMPARE(QDir(pasta_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 }
 
+// clang-format off
 void TesteVisualizacao::recusaArquivosQueNaoSaoRelatorios_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
@@ -130,6 +131,7 @@ void TesteVisualizacao::recusaArquivosQueNaoSaoRelatorios_data()
         << "O arquivo";
     QTest::newRow("arquivo-inexistente") << QByteArray("-") << "Não foi possível abrir";
 }
+// clang-format on
 
 void TesteVisualizacao::recusaArquivosQueNaoSaoRelatorios()
 {

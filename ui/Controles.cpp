@@ -7,13 +7,13 @@
 #include "RotuloValor.h"
 
 #include <QComboBox>
-#include <QStringList>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 
 #include <cmath>
@@ -122,8 +122,7 @@ void MostraTexto(QLabel *rotulo, const QString &texto)
     rotulo->adjustSize();
 }
 
-void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> controles,
-                       double escala)
+void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> controles, double escala)
 {
     for (const DescricaoControle &d : controles) {
         QWidget *pai = d.pai ? janela->findChild<QWidget *>(QString::fromLatin1(d.pai)) : janela;
@@ -144,7 +143,7 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
         controle->setGeometry(Escala(d.geometria, escala));
         if (d.dica)
             controle->setToolTip(QString::fromUtf8(d.dica));
-        controle->setAccessibleName(d.dica ? QString::fromUtf8(d.dica)
+        controle->setAccessibleName(d.dica     ? QString::fromUtf8(d.dica)
                                     : *d.texto ? SemAcelerador(d.texto)
                                                : QString::fromLatin1(d.nome));
         if (d.fundoOpaco)

@@ -26,6 +26,7 @@ struct PecaDesenho {
 };
 
 // Back to front. The fourth stripe stands apart: 18 pixels after the third, against 6.
+// clang-format off
 const PecaDesenho Pecas[] = {
     {"shRPE", Forma::Tipo::RetanguloArredondado, {0, 0, 41, 65}, 0, Teal, true},
     {"shRPD", Forma::Tipo::RetanguloArredondado, {128, 0, 41, 65}, 0, Teal, true},
@@ -39,6 +40,7 @@ const PecaDesenho Pecas[] = {
     {"shCRVD", Forma::Tipo::Retangulo, {188, 31, 4, 57}, 0, Qt::black, true},
     {"shCRVE", Forma::Tipo::Retangulo, {-23, 31, 4, 57}, 0, Qt::black, true},
 };
+// clang-format on
 const PecaDesenho Emendas[] = {
     {"shBRE", Forma::Tipo::Retangulo, {34, 13, 9, 40}, 0, Teal, false},
     {"shBRD", Forma::Tipo::Retangulo, {127, 13, 9, 40}, 0, Teal, false},
@@ -59,8 +61,7 @@ void CriaPeca(QWidget *pai, QPoint ancora, const PecaDesenho &peca, QColor preen
 
 } // namespace
 
-void CriaDesenhoResistor(QWidget *pai, QPoint ancora, const ListrasResistor &listras,
-                         double escala)
+void CriaDesenhoResistor(QWidget *pai, QPoint ancora, const ListrasResistor &listras, double escala)
 {
     for (const PecaDesenho &peca : Pecas) {
         const QColor cor =

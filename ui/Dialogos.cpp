@@ -7,8 +7,7 @@ namespace bandoro {
 
 namespace {
 
-void MostraAviso(QWidget *pai, QMessageBox::Icon icone, const QString &titulo,
-                 const QString &texto)
+void MostraAviso(QWidget *pai, QMessageBox::Icon icone, const QString &titulo, const QString &texto)
 {
     QMessageBox caixa(icone, titulo, texto, QMessageBox::NoButton, pai);
     caixa.setTextFormat(Qt::PlainText);

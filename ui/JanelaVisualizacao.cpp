@@ -96,15 +96,15 @@ void JanelaVisualizacao::CriaBarraFerramentas()
     })->setToolTip(QStringLiteral("Reduzir"));
     barra->addSeparator();
     primeira_ = acao(QStringLiteral("|<"), "acaoPrimeira", [this] { IrParaPagina(0); });
-    anterior_ = acao(QStringLiteral("<"), "acaoAnterior",
-                     [this] { IrParaPagina(PaginaAtual() - 1); });
+    anterior_ =
+        acao(QStringLiteral("<"), "acaoAnterior", [this] { IrParaPagina(PaginaAtual() - 1); });
     lbPagina_ = new QLabel(barra);
     lbPagina_->setObjectName(QStringLiteral("lbPagina"));
     barra->addWidget(lbPagina_);
-    proxima_ = acao(QStringLiteral(">"), "acaoProxima",
-                    [this] { IrParaPagina(PaginaAtual() + 1); });
-    ultima_ = acao(QStringLiteral(">|"), "acaoUltima",
-                   [this] { IrParaPagina(NumeroPaginas() - 1); });
+    proxima_ =
+        acao(QStringLiteral(">"), "acaoProxima", [this] { IrParaPagina(PaginaAtual() + 1); });
+    ultima_ =
+        acao(QStringLiteral(">|"), "acaoUltima", [this] { IrParaPagina(NumeroPaginas() - 1); });
     primeira_->setToolTip(QStringLiteral("Primeira página"));
     anterior_->setToolTip(QStringLiteral("Página anterior"));
     proxima_->setToolTip(QStringLiteral("Próxima página"));

@@ -17,6 +17,7 @@ const Fonte Arial20{"Arial", 20};
 const Fonte Arial27{"Arial", 27};
 const ValorCor Marrom = CoresBanda[1];
 
+// clang-format off
 const DescricaoControle Controles[] = {
     {.tipo = TipoControle::Amostra, .nome = "shCor1", .geometria = {6, 31, 90, 40}},
     {.tipo = TipoControle::Rotulo, .nome = "lbCor1", .geometria = {6, 73, 48, 23},
@@ -69,6 +70,7 @@ const DescricaoControle Controles[] = {
      .texto = "&Fechar", .fonte = {"MS Sans Serif", 11}, .dica = "Fecha esta janela",
      .glifo = ":/glifos/porta.xpm"},
 };
+// clang-format on
 
 } // namespace
 

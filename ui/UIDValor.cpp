@@ -17,6 +17,7 @@ const ValorCor Marrom = CoresBanda[1];
 constexpr int AlturaItem = 32;
 
 // Lists have no height of their own: it follows from their font.
+// clang-format off
 const DescricaoControle Controles[] = {
     {.tipo = TipoControle::RotuloValor, .nome = "lbValorCalculado", .geometria = {8, 76, 46, 44},
      .texto = "0W", .fonte = {"Symbol", 36}, .fundoOpaco = true},
@@ -53,6 +54,7 @@ const DescricaoControle Controles[] = {
     {.tipo = TipoControle::Lista, .nome = "cbBanda4", .geometria = {260, 29, 81, 0},
      .fonte = Listas},
 };
+// clang-format on
 
 } // namespace
 

@@ -24,12 +24,13 @@ namespace {
 const Fonte Botoes{"MS Sans Serif", 11};
 const Fonte Link{"Arial", 12};
 
-const QString Telefone = QStringLiteral("+ %1 (%2) %3")
-                             .arg(QLatin1String(contato::TelefoneDdi),
-                                  QLatin1String(contato::TelefoneDdd),
-                                  QLatin1String(contato::TelefoneNumero));
+const QString Telefone =
+    QStringLiteral("+ %1 (%2) %3")
+        .arg(QLatin1String(contato::TelefoneDdi), QLatin1String(contato::TelefoneDdd),
+             QLatin1String(contato::TelefoneNumero));
 const QByteArray TelefoneUtf8 = Telefone.toUtf8();
 
+// clang-format off
 const DescricaoControle Controles[] = {
     {.tipo = TipoControle::Desenho, .geometria = {89, 5, 0, 0}, .listras = {4, 2, 6, 10}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {89, 5, 0, 0}},
@@ -61,6 +62,7 @@ const DescricaoControle Controles[] = {
      .texto = "Tabela", .fonte = Botoes, .dica = "Mostra a Tabela de Cores",
      .glifo = ":/glifos/tabela.xpm"},
 };
+// clang-format on
 
 const char *const RotulosLink[] = {"lbSite", "lbEmail", "lblLattes", "lblLinkedin"};
 
@@ -74,8 +76,8 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
     setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font()));
     FixaJanelaCentralizada(this, {348, 254});
     ConstroiControles(this, Controles);
-    DefineOrdemTabulacao(this, {"pnMensagem", "bnFechar", "bnValor", "bnCor", "bbnSobre",
-                                "bnTabela"});
+    DefineOrdemTabulacao(this,
+                         {"pnMensagem", "bnFechar", "bnValor", "bnCor", "bbnSobre", "bnTabela"});
 
     auto *painel = findChild<QWidget *>(QStringLiteral("pnMensagem"));
     painel->setFocusPolicy(Qt::TabFocus);
@@ -146,8 +148,8 @@ QUrl TfrPrincipal::DestinoLink(const QString &nomeRotulo)
     if (nomeRotulo == QLatin1String("lbSite"))
         return QUrl(QString::fromUtf8(contato::Site));
     if (nomeRotulo == QLatin1String("lbEmail"))
-        return QUrl(QStringLiteral("mailto:%1?Subject=<<Bandoro>>")
-                        .arg(QString::fromUtf8(contato::Email)));
+        return QUrl(
+            QStringLiteral("mailto:%1?Subject=<<Bandoro>>").arg(QString::fromUtf8(contato::Email)));
     if (nomeRotulo == QLatin1String("lblLattes"))
         return QUrl(QString::fromUtf8(contato::Lattes));
     if (nomeRotulo == QLatin1String("lblLinkedin"))

@@ -24,6 +24,7 @@ constexpr int BordaTexto = 2;
 
 const Fonte Botoes{"MS Sans Serif", 11};
 
+// clang-format off
 const DescricaoControle Controles[] = {
     {.tipo = TipoControle::Desenho, .geometria = {217, 288, 0, 0}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {217, 288, 0, 0}},
@@ -34,6 +35,7 @@ const DescricaoControle Controles[] = {
      .texto = "&Fechar", .fonte = Botoes, .dica = "Fecha esta janela",
      .glifo = ":/glifos/porta.xpm"},
 };
+// clang-format on
 
 const char *const NomesColunas[] = {
     "pnlColunaCor",   "pnlColunaRepresentacao", "pnlColunaAnel1",
