@@ -20,14 +20,6 @@ constexpr std::array<std::string_view, PosicoesMultiplicador> SufixosMultiplicad
 
 } // namespace
 
-int CalculadoraCores::PosicoesDaBanda(int banda)
-{
-    Indice(banda);
-    if (banda == BandaMultiplicador)
-        return PosicoesMultiplicador;
-    return banda == BandaTolerancia ? PosicoesTolerancia : PosicoesDigito;
-}
-
 std::size_t CalculadoraCores::Indice(int banda)
 {
     if (banda < 1 || banda > NumeroBandas)

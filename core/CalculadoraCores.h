@@ -17,9 +17,6 @@ public:
     // The initial texts are those CalculaValor gives for four bands at position 0.
     CalculadoraCores() = default;
 
-    // Number of positions of band 1..4 (10, 10, 10, 6).
-    static int PosicoesDaBanda(int banda);
-
     // Records band 1..4 at a new position: its text and colour index. The value texts are
     // only rebuilt by CalculaValor, which the window runs once the band is painted.
     // Throws std::out_of_range for a band or position outside its range.

@@ -15,7 +15,6 @@ public:
     explicit ControleSobeDesce(QWidget *pai = nullptr);
 
     void DefineMaximo(int maximo);
-    int Maximo() const { return maximo_; }
     int Posicao() const { return posicao_; }
 
     QSize sizeHint() const override { return {13, 40}; }

@@ -1,0 +1,45 @@
+// What opening each working window and laying out the printed chart costs, on the offscreen
+// platform: the wait a user sees after a click, without the window system's share.
+#include "GraficoCores.h"
+#include "UIDCores.h"
+#include "UIDValor.h"
+#include "UTabelaCores.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <class Janela> void AbreJanela(benchmark::State &estado)
+{
+    for (auto _ : estado) {
+        Janela janela;
+        benchmark::DoNotOptimize(&janela);
+    }
+}
+BENCHMARK(AbreJanela<bandoro::TfrIDCores>)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbreJanela<bandoro::TfrIDValor>)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbreJanela<bandoro::TfrTabelaCores>)->Unit(benchmark::kMillisecond);
+
+void PreparaGraficoPdf(benchmark::State &estado)
+{
+    const QDateTime momento = QDateTime::currentDateTime();
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(bandoro::grafico::GeraPdf(momento).size());
+}
+BENCHMARK(PreparaGraficoPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
