@@ -171,8 +171,11 @@ void DefineOrdemTabulacao(QWidget *janela, std::initializer_list<const char *> n
     }
 }
 
-void FixaJanelaCentralizada(QWidget *janela, QSize tamanho)
+void PreparaFormulario(QWidget *janela, const QString &titulo, QSize tamanho, double escala)
 {
+    janela->setWindowTitle(titulo);
+    janela->setFont(FonteEmPixels({"MS Sans Serif", 11, true}, janela->font(), escala));
+    tamanho = Escala(QRect(QPoint(), tamanho), escala).size();
     janela->setFixedSize(tamanho);
     const QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
     if (tela) {

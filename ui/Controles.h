@@ -6,6 +6,7 @@
 #include "DesenhoResistor.h"
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <initializer_list>
@@ -64,7 +65,8 @@ QRect Escala(const QRect &retangulo, double escala);
 // Sets a label's text and resizes it to the text, as self-sizing labels do.
 void MostraTexto(QLabel *rotulo, const QString &texto);
 
-// Fixes a top-level window's client size and centres it on its screen.
-void FixaJanelaCentralizada(QWidget *janela, QSize tamanho);
+// The form every window shares: its caption, the default font ("MS Sans Serif" 11 px bold)
+// and a fixed client size, centred on the screen; all scaled by `escala`.
+void PreparaFormulario(QWidget *janela, const QString &titulo, QSize tamanho, double escala = 1);
 
 } // namespace bandoro

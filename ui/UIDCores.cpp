@@ -76,9 +76,7 @@ const DescricaoControle Controles[] = {
 
 TfrIDCores::TfrIDCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("Bandoro 3.1 - Por Cor"));
-    setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font()));
-    FixaJanelaCentralizada(this, {475, 299});
+    PreparaFormulario(this, QStringLiteral("Bandoro 3.1 - Por Cor"), {475, 299});
     ConstroiControles(this, Controles);
     DefineOrdemTabulacao(this, {"udCor1", "udCor2", "udCor3", "udCor4", "bnFechar"});
 

@@ -60,9 +60,7 @@ const DescricaoControle Controles[] = {
 
 TfrIDValor::TfrIDValor(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("Bandoro 3.1 - Por Valor"));
-    setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font()));
-    FixaJanelaCentralizada(this, {348, 366});
+    PreparaFormulario(this, QStringLiteral("Bandoro 3.1 - Por Valor"), {348, 366});
     ConstroiControles(this, Controles);
     DefineOrdemTabulacao(this, {"bnFechar", "cbBanda1", "cbBanda3", "cbBanda2", "cbBanda4"});
 

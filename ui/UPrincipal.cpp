@@ -72,9 +72,7 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
     : QWidget(pai, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
       abreLink_([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
-    setWindowTitle(QStringLiteral("Bandoro 3.1"));
-    setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font()));
-    FixaJanelaCentralizada(this, {348, 254});
+    PreparaFormulario(this, QStringLiteral("Bandoro 3.1"), {348, 254});
     ConstroiControles(this, Controles);
     DefineOrdemTabulacao(this,
                          {"pnMensagem", "bnFechar", "bnValor", "bnCor", "bbnSobre", "bnTabela"});

@@ -59,9 +59,7 @@ TfrTabelaCores::TfrTabelaCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSi
     const QScreen *tela = screen();
     const double escala = tela ? 1 / tela->devicePixelRatio() : 1;
 
-    setWindowTitle(QStringLiteral("Bandoro 3.1 - Tabela de Cores"));
-    setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font(), escala));
-    FixaJanelaCentralizada(this, Escala(QRect(QPoint(), TamanhoJanela), escala).size());
+    PreparaFormulario(this, QStringLiteral("Bandoro 3.1 - Tabela de Cores"), TamanhoJanela, escala);
     ConstroiTabela(escala);
     ConstroiControles(this, Controles, escala);
     DefineOrdemTabulacao(this, {"bnImprime", "bnFechar", "pnlPrinciapl"});
