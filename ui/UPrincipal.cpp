@@ -16,6 +16,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace bandoro {
 
@@ -64,7 +65,14 @@ const DescricaoControle Controles[] = {
 };
 // clang-format on
 
-const char *const RotulosLink[] = {"lbSite", "lbEmail", "lblLattes", "lblLinkedin"};
+// Each link label and what it opens.
+const std::pair<const char *, QUrl> Links[] = {
+    {"lbSite", QUrl(QString::fromUtf8(contato::Site))},
+    {"lbEmail",
+     QUrl(QStringLiteral("mailto:%1?Subject=<<Bandoro>>").arg(QString::fromUtf8(contato::Email)))},
+    {"lblLattes", QUrl(QString::fromUtf8(contato::Lattes))},
+    {"lblLinkedin", QUrl(QString::fromUtf8(contato::Linkedin))},
+};
 
 } // namespace
 
@@ -82,8 +90,8 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
     // The contact texts are ours, not the ones the layout was measured with: centre them.
     for (auto *rotulo : painel->findChildren<QLabel *>())
         CentralizaNoPainel(rotulo);
-    for (const char *nome : RotulosLink) {
-        auto *rotulo = findChild<QLabel *>(QLatin1String(nome));
+    for (const auto &link : Links) {
+        auto *rotulo = findChild<QLabel *>(QLatin1String(link.first));
         rotulo->setMouseTracking(true);
         rotulo->installEventFilter(this);
     }
@@ -143,15 +151,9 @@ QString TfrPrincipal::TextoInicial(bool symbolInstalada)
 
 QUrl TfrPrincipal::DestinoLink(const QString &nomeRotulo)
 {
-    if (nomeRotulo == QLatin1String("lbSite"))
-        return QUrl(QString::fromUtf8(contato::Site));
-    if (nomeRotulo == QLatin1String("lbEmail"))
-        return QUrl(
-            QStringLiteral("mailto:%1?Subject=<<Bandoro>>").arg(QString::fromUtf8(contato::Email)));
-    if (nomeRotulo == QLatin1String("lblLattes"))
-        return QUrl(QString::fromUtf8(contato::Lattes));
-    if (nomeRotulo == QLatin1String("lblLinkedin"))
-        return QUrl(QString::fromUtf8(contato::Linkedin));
+    for (const auto &[nome, destino] : Links)
+        if (nomeRotulo == QLatin1String(nome))
+            return destino;
     return {};
 }
 
