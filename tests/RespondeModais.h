@@ -3,6 +3,8 @@
 // closed after a grace period and reported, so a test fails instead of hanging.
 #pragma once
 
+#include "FontesWine.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -109,13 +111,15 @@ private:
     QStringList inesperados_;
 };
 
-// Runs a GUI test on the offscreen platform unless another one was asked for.
+// Runs a GUI test on the offscreen platform unless another one was asked for, with the
+// typefaces the program registers at start-up.
 #define BANDORO_TESTE_GUI(Classe)                                                                  \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication aplicacao(argc, argv);                                                        \
+        bandoro::RegistraFontesWine();                                                             \
         Classe teste;                                                                              \
         return QTest::qExec(&teste, argc, argv);                                                   \
     }

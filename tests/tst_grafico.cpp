@@ -254,7 +254,7 @@ void TesteGrafico::figuraNoLugar()
 
 void TesteGrafico::simbolosComESemAFonteSymbol()
 {
-    QVERIFY(SymbolDisponivel()); // the set-up scripts install it
+    QVERIFY(SymbolDisponivel()); // registered from fonts-wine at start-up
     QCOMPARE(TextoParaSimbolos(QStringLiteral("44.650W ~ 49.350W")), "44.650W ~ 49.350W");
     QCOMPARE(TextoParaSimbolos(QStringLiteral("44.650W ~ 49.350W"), false),
              QStringLiteral("44.650\u03A9 \u223C 49.350\u03A9"));

@@ -119,7 +119,7 @@ void TesteJanelaPrincipal::mostraMensagemInicialAoCriar()
     TfrPrincipal principal;
     QCOMPARE(titulo, "Informação");
     QVERIFY2(!principalVisivel, "the start-up message must come before the main window");
-    // This machine has the Symbol face, so no warning.
+    // The Symbol face was registered at start-up, so no warning.
     QCOMPARE(mensagem, TfrPrincipal::TextoSobre());
 }
 

@@ -1,3 +1,4 @@
+#include "FontesWine.h"
 #include "UPrincipal.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     // no display name is set that Qt would append to them.
     QApplication::setApplicationName(QStringLiteral("Bandoro 3.0a"));
     QApplication::setApplicationVersion(QStringLiteral("3.1"));
-    QApplication::setDesktopFileName(QStringLiteral("bandoro"));
+    QApplication::setDesktopFileName(QStringLiteral(BANDORO_ID_APLICACAO));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.xpm")));
 
     // The interface is Portuguese whatever the machine's language: so are Qt's own dialogs
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traducaoQt);
+
+    // Before the main window: its start-up check must already see these faces.
+    bandoro::RegistraFontesWine();
 
     bandoro::TfrPrincipal principal;
     principal.show();
