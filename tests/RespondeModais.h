@@ -111,6 +111,14 @@ private:
     QStringList inesperados_;
 };
 
+// Wayland lets no client activate its own window or place the pointer, and headless Weston
+// has no keyboard, so Qt 6.4's text input breaks on typed text: tests that need these
+// skip there, saying which.
+inline bool EmWayland()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
 // Runs a GUI test on the offscreen platform unless another one was asked for, with the
 // typefaces the program registers at start-up.
 #define BANDORO_TESTE_GUI(Classe)                                                                  \

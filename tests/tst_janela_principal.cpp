@@ -183,6 +183,8 @@ void TesteJanelaPrincipal::naoAoSairMantemAJanelaAberta()
 
 void TesteJanelaPrincipal::simAoSairFechaAJanela()
 {
+    if (EmWayland())
+        QSKIP("accelerators need an active window, which only the compositor can give");
     const auto principal = CriaPrincipal();
     principal->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(principal.get()));
@@ -194,6 +196,8 @@ void TesteJanelaPrincipal::simAoSairFechaAJanela()
 
 void TesteJanelaPrincipal::destacaLinkERecentraliza()
 {
+    if (EmWayland())
+        QSKIP("hovering needs the pointer over the window, which only the compositor moves");
     const auto principal = CriaPrincipal();
     auto *painel = principal->findChild<QWidget *>("pnMensagem");
     auto *email = principal->findChild<QLabel *>("lbEmail");

@@ -285,6 +285,8 @@ void TesteJanelasCalculadoras::coresGeometriaETabulacao()
     QCOMPARE(OrdemTabulacao(&janela, 6),
              QStringList({"udCor1", "udCor2", "udCor3", "udCor4", "bnFechar", "udCor1"}));
 
+    if (EmWayland())
+        QSKIP("accelerators need an active window, which only the compositor can give");
     janela.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     QTest::keyClick(&janela, Qt::Key_F, Qt::AltModifier);

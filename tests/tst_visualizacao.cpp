@@ -78,6 +78,8 @@ void TesteVisualizacao::salvaEAbreDeVolta()
 
 void TesteVisualizacao::salvaPeloDialogo()
 {
+    if (EmWayland())
+        QSKIP("typing into a line edit needs a keyboard, which headless Weston has not");
     JanelaVisualizacao janela;
     janela.show();
     const QString caminho = pasta_->filePath(QStringLiteral("pelo dialogo"));
