@@ -13,6 +13,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace bandoro::grafico {
 
 namespace {
@@ -241,6 +244,28 @@ void DesenhaGrafico(QPainter &pintor, const QDateTime &momento)
     pintor.restore();
 }
 
+void DesenhaGraficoNaPagina(QPainter &pintor, const QPagedPaintDevice &dispositivo,
+                            const QDateTime &momento)
+{
+    // The chart keeps its own margins on any paper, also where the device paints on the
+    // whole sheet.
+    const QPageLayout pagina = dispositivo.pageLayout();
+    const QRectF area = pagina.fullRect(QPageLayout::Millimeter)
+                            .adjusted(MargemMm, MargemMm, -MargemMm, -MargemMm);
+    const QPointF origem = pagina.paintRect(QPageLayout::Millimeter).topLeft();
+    const double escala =
+        std::min(area.width() / LarguraBandaMm, area.height() / AlturaPaginaUtilMm);
+    const QPointF canto = area.center() - QPointF(LarguraBandaMm, AlturaPaginaUtilMm) * escala / 2;
+    const double pontosPorMm = dispositivo.logicalDpiX() / 25.4;
+
+    pintor.save();
+    pintor.translate((canto - origem) * pontosPorMm);
+    if (std::abs(escala - 1) > 1e-3)
+        pintor.scale(escala, escala);
+    DesenhaGrafico(pintor, momento);
+    pintor.restore();
+}
+
 void ConfiguraPagina(QPagedPaintDevice &dispositivo)
 {
     dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -277,7 +302,7 @@ QByteArray GeraPdf(const QDateTime &momento)
         QPdfWriter escritor(&saida);
         ConfiguraPdf(escritor);
         QPainter pintor(&escritor);
-        DesenhaGrafico(pintor, momento);
+        DesenhaGraficoNaPagina(pintor, escritor, momento);
     }
     return pdf;
 }

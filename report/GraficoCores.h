@@ -84,6 +84,11 @@ QString TextoDataHora(const QDateTime &momento);
 // Paints the chart with the painter's origin at the printable area's top-left corner.
 void DesenhaGrafico(QPainter &pintor, const QDateTime &momento);
 
+// Paints the chart on a paged device's current page, inside its own 10 mm margins: as it is
+// on the A4 page it was laid out for; scaled to fit whole and centred on any other paper.
+void DesenhaGraficoNaPagina(QPainter &pintor, const QPagedPaintDevice &dispositivo,
+                            const QDateTime &momento);
+
 // A4 portrait with 10 mm margins, the resolution of every output.
 void ConfiguraPagina(QPagedPaintDevice &dispositivo);
 void ConfiguraImpressora(QPrinter &impressora);

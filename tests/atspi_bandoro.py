@@ -4,6 +4,10 @@ reader does. Used by the shell tests as a command:
     atspi_bandoro.py texto-alerta TITULO       prints the text of the alert titled TITULO
     atspi_bandoro.py aciona NOME [TITULO]      runs the default action of the control NOME
                                                (in the window titled TITULO)
+    atspi_bandoro.py nome NOME [TITULO]        prints the accessible name of the control
+                                               whose name starts with NOME
+    atspi_bandoro.py centro NOME [TITULO]      prints the screen position "x y" of the
+                                               centre of the control NOME
     atspi_bandoro.py arvore                    prints the application's tree
 
 Each waits up to ten seconds for what it looks for to appear.
@@ -66,17 +70,30 @@ def texto_alerta(titulo):
     print(espera(busca, f"alert {titulo!r}"))
 
 
-def aciona(nome, titulo=None):
+def controle(nome, titulo=None, prefixo=False):
     def busca():
         for j in ([janela(titulo)] if titulo else janelas()):
             if j is None:
                 continue
             for n in descendentes(j):
-                if n.name == nome and n.getState().contains(pyatspi.STATE_SHOWING):
+                casa = n.name.startswith(nome) if prefixo else n.name == nome
+                if casa and n.getState().contains(pyatspi.STATE_SHOWING):
                     return n
         return None
-    controle = espera(busca, f"control {nome!r}")
-    controle.queryAction().doAction(0)
+    return espera(busca, f"control {nome!r}")
+
+
+def aciona(nome, titulo=None):
+    controle(nome, titulo).queryAction().doAction(0)
+
+
+def nome(inicio, titulo=None):
+    print(controle(inicio, titulo, prefixo=True).name)
+
+
+def centro(nome, titulo=None):
+    caixa = controle(nome, titulo).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print(caixa.x + caixa.width // 2, caixa.y + caixa.height // 2)
 
 
 def arvore(no=None, nivel=0):
@@ -95,4 +112,6 @@ def descendentes_diretos(no):
 
 if __name__ == "__main__":
     comando, argumentos = sys.argv[1], sys.argv[2:]
-    {"texto-alerta": texto_alerta, "aciona": aciona, "arvore": arvore}[comando](*argumentos)
+    comandos = {"texto-alerta": texto_alerta, "aciona": aciona, "nome": nome, "centro": centro,
+                "arvore": arvore}
+    comandos[comando](*argumentos)

@@ -88,7 +88,9 @@ inicia_weston() {
 inicia_cups() {
     local raiz="$servidores_pasta/cups"
     mkdir -p "$raiz"/{conf,spool,cache,state,log,tmp}
-    chmod 1777 "$raiz/tmp" # the filters run as the lp user
+    # The filters run as the lp user: they must reach the PPD and a temporary folder.
+    chmod o+x "$servidores_pasta"
+    chmod 1777 "$raiz/tmp"
     cat >"$raiz/conf/cupsd.conf" <<CONF
 Listen $raiz/cups.sock
 LogLevel warn

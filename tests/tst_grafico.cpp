@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace bandoro;
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void amostrasNaImagem();
     void figuraNoLugar();
     void simbolosComESemAFonteSymbol();
+    void outroPapelRecebeOGraficoInteiro_data();
+    void outroPapelRecebeOGraficoInteiro();
 
 private:
     QByteArray pdf_;
@@ -41,6 +45,7 @@ private:
     QString textoPagina_;
     QImage imagem_;
     QImage dispositivoPdf_; // measures text at the PDF's resolution
+    QTemporaryDir pasta_;
 };
 
 namespace {
@@ -258,6 +263,54 @@ void TesteGrafico::simbolosComESemAFonteSymbol()
     QCOMPARE(TextoParaSimbolos(QStringLiteral("44.650W ~ 49.350W")), "44.650W ~ 49.350W");
     QCOMPARE(TextoParaSimbolos(QStringLiteral("44.650W ~ 49.350W"), false),
              QStringLiteral("44.650\u03A9 \u223C 49.350\u03A9"));
+}
+
+// clang-format off
+void TesteGrafico::outroPapelRecebeOGraficoInteiro_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("papel");
+    QTest::addColumn<double>("escala");
+
+    QTest::newRow("a4-como-foi-desenhado") << QPageSize::A4 << 1.0;
+    QTest::newRow("carta-reduzido-pela-altura") << QPageSize::Letter << (279.4 - 20) / 277;
+    QTest::newRow("a3-ampliado") << QPageSize::A3 << (420.0 - 20) / 277;
+}
+// clang-format on
+
+void TesteGrafico::outroPapelRecebeOGraficoInteiro()
+{
+    QFETCH(QPageSize::PageSizeId, papel);
+    QFETCH(double, escala);
+    const QSizeF folhaMm = QPageSize(papel).size(QPageSize::Millimeter);
+    QImage folha((folhaMm * DpiImagem / 25.4).toSize(), QImage::Format_RGB32);
+    folha.fill(Qt::white);
+    {
+        QPdfWriter escritor(QDir(pasta_.path()).filePath(QStringLiteral("papel.pdf")));
+        ConfiguraPdf(escritor);
+        escritor.setPageSize(QPageSize(papel));
+        QPainter pintor(&escritor);
+        DesenhaGraficoNaPagina(pintor, escritor, Momento);
+    }
+    QPdfDocument documento;
+    documento.load(QDir(pasta_.path()).filePath(QStringLiteral("papel.pdf")));
+    QPainter(&folha).drawImage(0, 0, documento.render(0, folha.size()));
+
+    // The rules run the chart's whole width: the header rule tells its width and where it
+    // stands, the footer rule how far down it reaches.
+    const double pixelsPorMm = DpiImagem / 25.4;
+    QRect conteudo;
+    for (int y = 0; y < folha.height(); ++y)
+        for (int x = 0; x < folha.width(); ++x)
+            if (qGray(folha.pixel(x, y)) < 128)
+                conteudo |= QRect(x, y, 1, 1);
+    const double esquerda = conteudo.left() / pixelsPorMm;
+    const double direita = folhaMm.width() - (conteudo.right() + 1) / pixelsPorMm;
+    QVERIFY2(qAbs(esquerda - direita) < 0.5, qPrintable(QStringLiteral("%1 mm left, %2 mm right")
+                                                           .arg(esquerda).arg(direita)));
+    QVERIFY2(qAbs(conteudo.width() / pixelsPorMm - LarguraBandaMm * escala) < 0.5,
+             qPrintable(QStringLiteral("%1 mm wide").arg(conteudo.width() / pixelsPorMm)));
+    QVERIFY(conteudo.top() / pixelsPorMm >= MargemMm - 0.1);
+    QVERIFY(folhaMm.height() - (conteudo.bottom() + 1) / pixelsPorMm >= MargemMm - 0.1);
 }
 
 BANDORO_TESTE_GUI(TesteGrafico)

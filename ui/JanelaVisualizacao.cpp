@@ -179,7 +179,8 @@ void JanelaVisualizacao::ConfiguraImpressao()
     if (!ExigeImpressora())
         return;
     QPageSetupDialog dialogo(impressora_.get(), this);
-    dialogo.exec();
+    if (dialogo.exec() == QDialog::Accepted)
+        papelEscolhido_ = impressora_->pageLayout().pageSize();
 }
 
 void JanelaVisualizacao::Imprime()
@@ -191,29 +192,46 @@ void JanelaVisualizacao::Imprime()
     dialogo.setFromTo(1, NumeroPaginas());
     if (dialogo.exec() != QDialog::Accepted)
         return;
+    RestauraPapelEscolhido();
+    ImprimeRelatorio();
+}
 
+void JanelaVisualizacao::RestauraPapelEscolhido()
+{
+    // Qt's print dialog sets the queue's default paper in place of the one the printer had.
+    // A paper that is neither the chosen one nor that default was picked in the dialog.
+    const QPageSize papel = impressora_->pageLayout().pageSize();
+    if (!papel.isEquivalentTo(papelEscolhido_) &&
+        papel.isEquivalentTo(QPrinterInfo(*impressora_).defaultPageSize()))
+        impressora_->setPageSize(papelEscolhido_);
+}
+
+void JanelaVisualizacao::ImprimeRelatorio()
+{
+    // On the whole sheet, whatever margins the printer's driver asks for: the chart keeps
+    // its own, and each page of a loaded report is a whole sheet.
+    impressora_->setFullPage(true);
     QPainter pintor;
-    if (!pintor.begin(impressora_.get())) {
-        MostraErro(this, QStringLiteral("Não foi possível iniciar a impressão."));
-        return;
-    }
-    if (relatorioProprio_) {
+    const bool iniciou = pintor.begin(impressora_.get());
+    if (iniciou && relatorioProprio_) {
         // Our own chart prints as vectors, with the moment it was laid out.
-        grafico::DesenhaGrafico(pintor, momento_);
-        return;
+        grafico::DesenhaGraficoNaPagina(pintor, *impressora_, momento_);
+    } else if (iniciou) {
+        // A loaded report is printed page by page as images at the printer's resolution.
+        const QRectF folha = impressora_->paperRect(QPrinter::DevicePixel);
+        const int primeira = impressora_->fromPage() > 0 ? impressora_->fromPage() - 1 : 0;
+        const int ultima =
+            impressora_->toPage() > 0 ? impressora_->toPage() - 1 : NumeroPaginas() - 1;
+        for (int pagina = primeira; pagina <= ultima; ++pagina) {
+            if (pagina > primeira)
+                impressora_->newPage();
+            pintor.drawImage(folha, documento_->render(pagina, folha.size().toSize()));
+        }
     }
-    // A loaded report is printed page by page as images at the printer's resolution,
-    // each filling the whole sheet.
-    const QRectF folha = impressora_->paperRect(QPrinter::DevicePixel);
-    const QRectF area = impressora_->pageRect(QPrinter::DevicePixel);
-    const int primeira = impressora_->fromPage() > 0 ? impressora_->fromPage() - 1 : 0;
-    const int ultima = impressora_->toPage() > 0 ? impressora_->toPage() - 1 : NumeroPaginas() - 1;
-    for (int pagina = primeira; pagina <= ultima; ++pagina) {
-        if (pagina > primeira)
-            impressora_->newPage();
-        const QImage imagem = documento_->render(pagina, folha.size().toSize());
-        pintor.drawImage(folha.translated(-area.topLeft()), imagem);
-    }
+    pintor.end();
+    impressora_->setFullPage(false);
+    if (!iniciou)
+        MostraErro(this, QStringLiteral("Não foi possível iniciar a impressão."));
 }
 
 bool JanelaVisualizacao::SalvaRelatorio(const QString &caminho)

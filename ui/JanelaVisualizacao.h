@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDialog>
+#include <QPageSize>
 
 #include <memory>
 
@@ -41,6 +42,8 @@ private:
     bool ExigeImpressora();
     void ConfiguraImpressao();
     void Imprime();
+    void RestauraPapelEscolhido();
+    void ImprimeRelatorio();
     void PedeArquivoParaSalvar();
     void PedeArquivoParaAbrir();
 
@@ -48,6 +51,7 @@ private:
     QByteArray relatorio_;
     bool relatorioProprio_ = true; // false once a saved report was loaded in its place
     std::unique_ptr<QPrinter> impressora_;
+    QPageSize papelEscolhido_{QPageSize::A4}; // as the user last set it in the page set-up
     QPdfDocument *documento_ = nullptr;
     QPdfView *vista_ = nullptr;
     QLabel *lbPagina_ = nullptr;

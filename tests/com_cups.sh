@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a test program against a CUPS scheduler of its own with one PDF queue, "Bandoro",
+# whose default paper is Letter (CUPS's Generic PDF Printer driver on a file: device).
+# The program finds the file the queue prints to in BANDORO_SAIDA_IMPRESSORA.
+#   com_cups.sh PROGRAM [ARGUMENTS...]
+set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/servidores.sh"
+inicia_cups || exit 1
+saida="$servidores_pasta/impresso"
+mkdir -m 0777 "$saida"
+export BANDORO_SAIDA_IMPRESSORA="$saida/bandoro.pdf"
+lpadmin -p Bandoro -E -v "file://$BANDORO_SAIDA_IMPRESSORA" \
+    -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>/dev/null || exit 1
+lpadmin -d Bandoro || exit 1
+"$@"
