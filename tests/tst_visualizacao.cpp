@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <memory>
 
 using namespace bandoro;
@@ -24,6 +28,7 @@ private Q_SLOTS:
     void abreComOGraficoPreparado();
     void salvaEAbreDeVolta();
     void salvaPeloDialogo();
+    void naoSalvaOndeNaoPodeEscrever_data();
     void naoSalvaOndeNaoPodeEscrever();
     void recusaArquivosQueNaoSaoRelatorios_data();
     void recusaArquivosQueNaoSaoRelatorios();
@@ -99,19 +104,58 @@ void TesteVisualizacao::salvaPeloDialogo()
     QVERIFY(QFile::exists(caminho + ".pdf"));
 }
 
+// clang-format off
+void TesteVisualizacao::naoSalvaOndeNaoPodeEscrever_data()
+{
+    QTest::addColumn<QString>("falha");
+
+    QTest::newRow("pasta-inexistente") << "pasta-inexistente";
+    QTest::newRow("pasta-sem-escrita") << "pasta-sem-escrita";
+    QTest::newRow("disco-cheio") << "disco-cheio";
+}
+// clang-format on
+
 void TesteVisualizacao::naoSalvaOndeNaoPodeEscrever()
 {
+    QFETCH(QString, falha);
     JanelaVisualizacao janela;
-    const QString caminho = pasta_->filePath(QStringLiteral("nao/existe/tabela.pdf"));
+    janela.show();
+    QString pasta = pasta_->path();
+    QString caminho = pasta_->filePath(QStringLiteral("nao/existe/tabela.pdf"));
+    rlimit limiteAntes{};
+    getrlimit(RLIMIT_FSIZE, &limiteAntes);
+    if (falha == QLatin1String("pasta-sem-escrita")) {
+        // Permissions do not stop root: there, a folder of the kernel's takes no new files.
+        pasta = geteuid() == 0 ? QStringLiteral("/proc/self") : pasta_->filePath("so-leitura");
+        QVERIFY(geteuid() == 0 || QDir().mkdir(pasta, QFile::ReadOwner | QFile::ExeOwner));
+        caminho = QDir(pasta).filePath(QStringLiteral("tabela.pdf"));
+    } else if (falha == QLatin1String("disco-cheio")) {
+        // The disk fills up after the first kilobyte; the write then fails instead of
+        // ending the process.
+        caminho = pasta_->filePath(QStringLiteral("tabela.pdf"));
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit cheio{1024, limiteAntes.rlim_max};
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &cheio), 0);
+    }
+    const QStringList antes = QDir(pasta).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
     QString mensagem;
     QString titulo;
     modais_->Espera(RespondeModais::ClicaBotao(QStringLiteral("OK"), &mensagem, &titulo));
-    QVERIFY(!janela.SalvaRelatorio(caminho));
+    const bool salvou = janela.SalvaRelatorio(caminho);
+    setrlimit(RLIMIT_FSIZE, &limiteAntes);
+    signal(SIGXFSZ, SIG_DFL);
+
+    QVERIFY(!salvou);
     QCOMPARE(titulo, "Erro");
     QVERIFY2(mensagem.startsWith("Não foi possível salvar o relatório"), qPrintable(mensagem));
     QVERIFY(mensagem.contains(caminho));
     QVERIFY(!QFile::exists(caminho));
-    QCOMPARE(QDir(pasta_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+    QCOMPARE(QDir(pasta).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), antes);
+
+    // The preview goes on: the same report saves where it can.
+    QCOMPARE(janela.NumeroPaginas(), 1);
+    QVERIFY(janela.SalvaRelatorio(pasta_->filePath(QStringLiteral("depois.pdf"))));
 }
 
 // clang-format off

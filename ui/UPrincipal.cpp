@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include <algorithm>
@@ -171,6 +172,12 @@ void TfrPrincipal::bbnSobreClick()
 
 template <class Janela> void TfrPrincipal::AbreJanelaModal()
 {
+    // A calculator window shows its bands while it is built, before it is modal, and that
+    // lets input through to this window: a second click must neither open a second window
+    // nor close this one.
+    if (janelaDeTrabalhoAberta_)
+        return;
+    const QScopedValueRollback aberta(janelaDeTrabalhoAberta_, true);
     // On the stack: the window goes away when it closes, and also when showing it throws.
     Janela janela(this);
     janela.exec();
@@ -178,7 +185,8 @@ template <class Janela> void TfrPrincipal::AbreJanelaModal()
 
 void TfrPrincipal::closeEvent(QCloseEvent *evento)
 {
-    if (Confirma(this, QStringLiteral("Deseja encerrar a aplicação?")))
+    // Not from under a working window that is still being built (see AbreJanelaModal).
+    if (!janelaDeTrabalhoAberta_ && Confirma(this, QStringLiteral("Deseja encerrar a aplicação?")))
         evento->accept();
     else
         evento->ignore();

@@ -47,6 +47,7 @@ private:
     void CentralizaNoPainel(QLabel *rotulo);
 
     AbridorLinks abreLink_;
+    bool janelaDeTrabalhoAberta_ = false;
 };
 
 } // namespace bandoro
