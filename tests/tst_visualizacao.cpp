@@ -33,6 +33,7 @@ private Q_SLOTS:
     void recusaArquivosQueNaoSaoRelatorios_data();
     void recusaArquivosQueNaoSaoRelatorios();
     void semImpressoraAvisaAoImprimir();
+    void fecharNaoDeixaFios();
 
 private:
     std::unique_ptr<RespondeModais> modais_;
@@ -217,6 +218,31 @@ void TesteVisualizacao::semImpressoraAvisaAoImprimir()
 
     // Saving to PDF still works.
     QVERIFY(janela.SalvaRelatorio(pasta_->filePath(QStringLiteral("sem impressora.pdf"))));
+}
+
+// The threads this process runs, its own and its libraries'.
+static int Fios()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+void TesteVisualizacao::fecharNaoDeixaFios()
+{
+    {
+        JanelaVisualizacao primeira; // Qt's own helper threads start with the first one
+        primeira.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&primeira));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int antes = Fios();
+    for (int vez = 0; vez < 50; ++vez) {
+        JanelaVisualizacao janela;
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QTest::qWait(10); // the page renderer is at work
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_COMPARE(Fios(), antes);
 }
 
 BANDORO_TESTE_GUI(TesteVisualizacao)

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPdfPageRenderer>
 #include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -63,7 +64,13 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
     MostraRelatorio(grafico::GeraPdf(momento_));
 }
 
-JanelaVisualizacao::~JanelaVisualizacao() = default;
+JanelaVisualizacao::~JanelaVisualizacao()
+{
+    // QPdfView renders pages in a thread of its own and, in Qt 6.4, never deletes it: end
+    // that thread here, while the window still owns the renderer.
+    if (auto *renderizador = vista_->findChild<QPdfPageRenderer *>())
+        renderizador->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
+}
 
 void JanelaVisualizacao::CriaBarraFerramentas()
 {

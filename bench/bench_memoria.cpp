@@ -1,0 +1,66 @@
+// Resident memory that each working window and the preview leave behind: each is opened,
+// shown and closed 1,000 times after a warm-up of 50, and the growth of the process's
+// resident set is printed per 1,000 openings. Runs on the platform QT_QPA_PLATFORM names
+// (offscreen when unset).
+#include "FontesWine.h"
+#include "JanelaVisualizacao.h"
+#include "UIDCores.h"
+#include "UIDValor.h"
+#include "UTabelaCores.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Aquecimento = 50;
+constexpr int Aberturas = 1000;
+
+long ResidenteKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> campos = statm.readAll().split(' ');
+    return campos.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+template <class Janela> void AbreEFecha(int vezes)
+{
+    for (int vez = 0; vez < vezes; ++vez) {
+        Janela janela;
+        janela.show();
+        QCoreApplication::processEvents();
+        janela.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+template <class Janela> void Mede(const char *nome)
+{
+    AbreEFecha<Janela>(Aquecimento);
+    const long antes = ResidenteKb();
+    AbreEFecha<Janela>(Aberturas);
+    std::printf("%-16s %+6ld KB per %d openings\n", nome, ResidenteKb() - antes, Aberturas);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    bandoro::RegistraFontesWine();
+    std::printf("resident memory growth on %s\n", qPrintable(QGuiApplication::platformName()));
+    Mede<bandoro::TfrIDCores>("TfrIDCores");
+    Mede<bandoro::TfrIDValor>("TfrIDValor");
+    Mede<bandoro::TfrTabelaCores>("TfrTabelaCores");
+    Mede<bandoro::JanelaVisualizacao>("preview");
+    return 0;
+}

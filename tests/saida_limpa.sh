@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The exit path, 50 times: the built program (sanitizer build) on a real X server opens
+# the table and its preview, closes them and exits. Each run must end with code 0, with no
+# thread left to stop LeakSanitizer's check at exit and nothing for the sanitizers to report.
+#   saida_limpa.sh PROGRAM [RUNS]
+set -euo pipefail
+programa=$1
+vezes=${2:-50}
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
+source "$raiz/tests/servidores.sh"
+inicia_xvfb
+inicia_dbus_acessibilidade
+export QT_QPA_PLATFORM=xcb
+
+for vez in $(seq "$vezes"); do
+    relatorio="$servidores_pasta/sanitizadores-$vez.log"
+    inicia_programa env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=$relatorio" "$programa"
+    "${leitor[@]}" aciona OK "Informação"
+    "${leitor[@]}" aciona "Mostra a Tabela de Cores" "Bandoro 3.1"
+    "${leitor[@]}" aciona "Imprime a Tabela de Cores" "Bandoro 3.1 - Tabela de Cores"
+    "${leitor[@]}" aciona "Fechar" "Bandoro - Tabela de Cores dos Resistores"
+    "${leitor[@]}" aciona "Fecha esta janela" "Bandoro 3.1 - Tabela de Cores"
+    "${leitor[@]}" aciona "Encerra a Aplicação" "Bandoro 3.1"
+    "${leitor[@]}" aciona Sim "Confirmação"
+    codigo=0
+    wait "$programa_pid" || codigo=$?
+    if compgen -G "$relatorio*" >/dev/null; then
+        cat "$relatorio"* >&2
+        echo "FAIL: run $vez: the sanitizers reported the above" >&2
+        exit 1
+    fi
+    [ "$codigo" -eq 0 ] || { echo "FAIL: run $vez ended with code $codigo" >&2; exit 1; }
+done
+echo "$vezes clean exits after the preview"
