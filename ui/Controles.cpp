@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
@@ -26,12 +27,18 @@ constexpr int LadoGlifo = 16;
 
 QIcon IconeDeGlifo(const char *recurso)
 {
+    // Made once per glyph: Qt caches each icon's drawn pixmaps under that icon's own key,
+    // so a fresh icon at every window opening would leave a new set behind each time.
+    static QHash<QString, QIcon> icones;
+    const QString caminho = QString::fromLatin1(recurso);
+    if (const auto feito = icones.constFind(caminho); feito != icones.constEnd())
+        return *feito;
     // The glyph file holds the normal image and, beside it, the disabled one.
-    const QPixmap par(QString::fromLatin1(recurso));
+    const QPixmap par(caminho);
     QIcon icone;
     icone.addPixmap(par.copy(0, 0, LadoGlifo, LadoGlifo), QIcon::Normal);
     icone.addPixmap(par.copy(LadoGlifo, 0, LadoGlifo, LadoGlifo), QIcon::Disabled);
-    return icone;
+    return icones.insert(caminho, icone).value();
 }
 
 QString SemAcelerador(const char *texto)
