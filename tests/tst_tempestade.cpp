@@ -188,15 +188,19 @@ void TesteTempestade::EnviaEvento()
 
 void TesteTempestade::ConfereCalculadoras()
 {
+    conferido_ = true; // also when a comparison below fails and returns
     for (QWidget *janela : QApplication::topLevelWidgets()) {
         if (auto *cores = qobject_cast<TfrIDCores *>(janela); cores && cores->isVisible()) {
             CalculadoraCores nova;
             for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda)
                 nova.PassoBanda(banda, cores->findChild<ControleSobeDesce *>(
                                                QStringLiteral("udCor%1").arg(banda))->Posicao());
+            // A multiplier never stepped shows its opening " ", one stepped back to 0 nothing.
             for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda)
-                QCOMPARE(cores->findChild<QLabel *>(QStringLiteral("lbVal%1").arg(banda))->text(),
-                         QString::fromStdString(nova.lbVal(banda)));
+                QCOMPARE(cores->findChild<QLabel *>(QStringLiteral("lbVal%1").arg(banda))
+                             ->text()
+                             .trimmed(),
+                         QString::fromStdString(nova.lbVal(banda)).trimmed());
             QCOMPARE(cores->findChild<RotuloValor *>("lbFinal")->Valor(),
                      QString::fromStdString(nova.lbFinal()));
             QCOMPARE(cores->findChild<RotuloValor *>("lbValoresTolerados")->Valor(),
@@ -219,7 +223,6 @@ void TesteTempestade::ConfereCalculadoras()
             std::printf("storm: value window left at %s\n", nova.lbValorCalculado().c_str());
         }
     }
-    conferido_ = true;
 }
 
 void TesteTempestade::FechaTudo()

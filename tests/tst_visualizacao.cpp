@@ -131,6 +131,8 @@ void TesteVisualizacao::naoSalvaOndeNaoPodeEscrever()
         QVERIFY(geteuid() == 0 || QDir().mkdir(pasta, QFile::ReadOwner | QFile::ExeOwner));
         caminho = QDir(pasta).filePath(QStringLiteral("tabela.pdf"));
     } else if (falha == QLatin1String("disco-cheio")) {
+        if (EmWayland())
+            QSKIP("the file-size limit would also stop the shared memory of Wayland's buffers");
         // The disk fills up after the first kilobyte; the write then fails instead of
         // ending the process.
         caminho = pasta_->filePath(QStringLiteral("tabela.pdf"));

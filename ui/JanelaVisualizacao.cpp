@@ -295,3 +295,10 @@ void JanelaVisualizacao::PedeArquivoParaAbrir()
 }
 
 } // namespace bandoro
+
+// The module's entry point, which MostraVisualizacao looks up by name.
+extern "C" Q_DECL_EXPORT void bandoro_mostra_visualizacao(QWidget *pai)
+{
+    bandoro::JanelaVisualizacao visualizacao(pai);
+    visualizacao.exec();
+}

@@ -2,7 +2,7 @@
 
 #include "Controles.h"
 #include "CorQt.h"
-#include "JanelaVisualizacao.h"
+#include "ModuloVisualizacao.h"
 #include "TabelaCores.h"
 
 #include <QFrame>
@@ -126,8 +126,7 @@ void TfrTabelaCores::ConstroiTabela(double escala)
 
 void TfrTabelaCores::bnImprimeClick()
 {
-    JanelaVisualizacao visualizacao(this);
-    visualizacao.exec();
+    MostraVisualizacao(this);
 }
 
 } // namespace bandoro

@@ -1,0 +1,12 @@
+// The floor for start-up: a bare Qt Widgets program that shows one message box, as
+// Bandoro's start-up message is shown. bench/arranque.sh compares the two.
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    QApplication aplicacao(argc, argv);
+    QMessageBox caixa(QMessageBox::Information, QStringLiteral("Informação"),
+                      QStringLiteral("Bandoro 3.1"), QMessageBox::Ok);
+    return caixa.exec();
+}
