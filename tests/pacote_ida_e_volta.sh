@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The package's round trip on this machine: build the .deb, install it with apt, start the
 # installed program from the PATH on a private X server, read its start-up message through
-# the accessibility bus (no Symbol warning: the program found Wine's faces by itself),
-# close it, purge the package and check that none of its files is left.
+# the accessibility bus (no Symbol warning: the program found Wine's faces by itself), open
+# the print preview (a module the program loads from its installed place), close it all,
+# purge the package and check that none of its files is left.
 # Installs and removes a system package, so it runs only as root; skipped otherwise.
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to install the package"; exit 77; }
@@ -38,6 +39,10 @@ Atenção*) echo "the start-up message warns that Symbol is missing:"; echo "$me
 *) echo "unexpected start-up message:"; echo "$mensagem"; exit 1 ;;
 esac
 "${leitor[@]}" aciona OK "Informação"
+"${leitor[@]}" aciona "Mostra a Tabela de Cores" "Bandoro 3.1"
+"${leitor[@]}" aciona "Imprime a Tabela de Cores" "Bandoro 3.1 - Tabela de Cores"
+"${leitor[@]}" aciona "Fechar" "Bandoro - Tabela de Cores dos Resistores"
+"${leitor[@]}" aciona "Fecha esta janela" "Bandoro 3.1 - Tabela de Cores"
 "${leitor[@]}" aciona "Encerra a Aplicação" "Bandoro 3.1"
 "${leitor[@]}" aciona Sim "Confirmação"
 wait "$programa_pid"
