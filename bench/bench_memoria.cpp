@@ -1,6 +1,6 @@
 // Resident memory that each working window and the preview leave behind: each is opened,
 // shown and closed 1,000 times after a warm-up of 50, and the growth of the process's
-// resident set is printed per 1,000 openings. Runs on the platform QT_QPA_PLATFORM names
+// resident set (with free heap pages given back first) is printed per 1,000 openings. Runs on the platform QT_QPA_PLATFORM names
 // (offscreen when unset).
 #include "FontesWine.h"
 #include "JanelaVisualizacao.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -19,8 +20,10 @@ namespace {
 constexpr int Aquecimento = 50;
 constexpr int Aberturas = 1000;
 
+// Resident memory once the heap has given its free pages back: what stays is in use.
 long ResidenteKb()
 {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;

@@ -8,6 +8,8 @@ reader does. Used by the shell tests as a command:
                                                whose name starts with NOME
     atspi_bandoro.py centro NOME [TITULO]      prints the screen position "x y" of the
                                                centre of the control NOME
+    atspi_bandoro.py visualiza-e-encerra       from the main window: opens the table and its
+                                               preview, closes them and exits with "Sim"
     atspi_bandoro.py arvore                    prints the application's tree
 
 Each waits up to ten seconds for what it looks for to appear.
@@ -96,6 +98,15 @@ def centro(nome, titulo=None):
     print(caixa.x + caixa.width // 2, caixa.y + caixa.height // 2)
 
 
+def visualiza_e_encerra():
+    aciona("Mostra a Tabela de Cores", "Bandoro 3.1")
+    aciona("Imprime a Tabela de Cores", "Bandoro 3.1 - Tabela de Cores")
+    aciona("Fechar", "Bandoro - Tabela de Cores dos Resistores")
+    aciona("Fecha esta janela", "Bandoro 3.1 - Tabela de Cores")
+    aciona("Encerra a Aplicação", "Bandoro 3.1")
+    aciona("Sim", "Confirmação")
+
+
 def arvore(no=None, nivel=0):
     if no is None:
         for j in janelas():
@@ -113,5 +124,5 @@ def descendentes_diretos(no):
 if __name__ == "__main__":
     comando, argumentos = sys.argv[1], sys.argv[2:]
     comandos = {"texto-alerta": texto_alerta, "aciona": aciona, "nome": nome, "centro": centro,
-                "arvore": arvore}
+                "visualiza-e-encerra": visualiza_e_encerra, "arvore": arvore}
     comandos[comando](*argumentos)

@@ -28,9 +28,7 @@ desinstala() { DEBIAN_FRONTEND=noninteractive apt-get purge -y -q bandoro >/dev/
 trap 'desinstala; para_servidores' EXIT
 [ "$(command -v bandoro)" = /usr/bin/bandoro ]
 
-inicia_xvfb
-inicia_dbus_acessibilidade
-export QT_QPA_PLATFORM=xcb
+inicia_x11_acessivel
 inicia_programa bandoro
 mensagem=$("${leitor[@]}" texto-alerta "Informação")
 case "$mensagem" in
@@ -39,12 +37,7 @@ Atenção*) echo "the start-up message warns that Symbol is missing:"; echo "$me
 *) echo "unexpected start-up message:"; echo "$mensagem"; exit 1 ;;
 esac
 "${leitor[@]}" aciona OK "Informação"
-"${leitor[@]}" aciona "Mostra a Tabela de Cores" "Bandoro 3.1"
-"${leitor[@]}" aciona "Imprime a Tabela de Cores" "Bandoro 3.1 - Tabela de Cores"
-"${leitor[@]}" aciona "Fechar" "Bandoro - Tabela de Cores dos Resistores"
-"${leitor[@]}" aciona "Fecha esta janela" "Bandoro 3.1 - Tabela de Cores"
-"${leitor[@]}" aciona "Encerra a Aplicação" "Bandoro 3.1"
-"${leitor[@]}" aciona Sim "Confirmação"
+"${leitor[@]}" visualiza-e-encerra
 wait "$programa_pid"
 
 desinstala

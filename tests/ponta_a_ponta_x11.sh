@@ -11,9 +11,7 @@ programa=$1
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
 source "$raiz/tests/servidores.sh"
-inicia_xvfb
-inicia_dbus_acessibilidade
-export QT_QPA_PLATFORM=xcb
+inicia_x11_acessivel
 
 falha() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -9,20 +9,13 @@ vezes=${2:-50}
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
 source "$raiz/tests/servidores.sh"
-inicia_xvfb
-inicia_dbus_acessibilidade
-export QT_QPA_PLATFORM=xcb
+inicia_x11_acessivel
 
 for vez in $(seq "$vezes"); do
     relatorio="$servidores_pasta/sanitizadores-$vez.log"
     inicia_programa env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=$relatorio" "$programa"
     "${leitor[@]}" aciona OK "Informação"
-    "${leitor[@]}" aciona "Mostra a Tabela de Cores" "Bandoro 3.1"
-    "${leitor[@]}" aciona "Imprime a Tabela de Cores" "Bandoro 3.1 - Tabela de Cores"
-    "${leitor[@]}" aciona "Fechar" "Bandoro - Tabela de Cores dos Resistores"
-    "${leitor[@]}" aciona "Fecha esta janela" "Bandoro 3.1 - Tabela de Cores"
-    "${leitor[@]}" aciona "Encerra a Aplicação" "Bandoro 3.1"
-    "${leitor[@]}" aciona Sim "Confirmação"
+    "${leitor[@]}" visualiza-e-encerra
     codigo=0
     wait "$programa_pid" || codigo=$?
     if compgen -G "$relatorio*" >/dev/null; then

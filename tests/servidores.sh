@@ -28,6 +28,25 @@ espera_arquivo() {
     return 1
 }
 
+# Waits up to 10 s for a server's socket; else shows the server's log ($2) and fails.
+espera_soquete() {
+    for _ in $(seq 100); do
+        [ -S "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "server did not start: no socket $1" >&2
+    cat "$2" >&2
+    return 1
+}
+
+# An X server with the accessibility bus, for the real program: Qt on xcb publishes its tree
+# there for tests/atspi_bandoro.py to read and drive.
+inicia_x11_acessivel() {
+    inicia_xvfb
+    inicia_dbus_acessibilidade
+    export QT_QPA_PLATFORM=xcb
+}
+
 # Starts a program in the background that is stopped with the servers (first, before the
 # servers it uses); sets programa_pid.
 inicia_programa() {
@@ -74,11 +93,7 @@ inicia_weston() {
     weston --backend=headless-backend.so --socket="$soquete" --idle-time=0 \
         --no-config --log="$servidores_pasta/weston.log" &
     servidores_pids+=($!)
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$soquete" ] && break
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/$soquete" ] || { echo "weston did not start" >&2; cat "$servidores_pasta/weston.log" >&2; return 1; }
+    espera_soquete "$XDG_RUNTIME_DIR/$soquete" "$servidores_pasta/weston.log" || return 1
     export WAYLAND_DISPLAY="$soquete"
 }
 
@@ -121,10 +136,6 @@ Sandboxing Relaxed
 CONF
     cupsd -f -c "$raiz/conf/cupsd.conf" -s "$raiz/conf/cups-files.conf" &
     servidores_pids+=($!)
-    for _ in $(seq 100); do
-        [ -S "$raiz/cups.sock" ] && break
-        sleep 0.1
-    done
-    [ -S "$raiz/cups.sock" ] || { echo "cupsd did not start" >&2; cat "$raiz/log/error_log" >&2; return 1; }
+    espera_soquete "$raiz/cups.sock" "$raiz/log/error_log" || return 1
     export CUPS_SERVER="$raiz/cups.sock"
 }

@@ -48,6 +48,11 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
     vista_->setObjectName(QStringLiteral("vistaRelatorio"));
     vista_->setAccessibleName(QStringLiteral("Página do relatório"));
     vista_->setDocument(documento_);
+    // QPdfView renders in a thread of its own that Qt 6.4 never deletes, and that may still
+    // be winding down when the program ends. One page renders in a few milliseconds: do it
+    // here, on this thread.
+    if (auto *renderizador = vista_->findChild<QPdfPageRenderer *>())
+        renderizador->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
     vista_->setPageMode(QPdfView::PageMode::SinglePage);
     vista_->setZoomMode(QPdfView::ZoomMode::FitInView);
     connect(vista_->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
@@ -64,13 +69,7 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
     MostraRelatorio(grafico::GeraPdf(momento_));
 }
 
-JanelaVisualizacao::~JanelaVisualizacao()
-{
-    // QPdfView renders pages in a thread of its own and, in Qt 6.4, never deletes it: end
-    // that thread here, while the window still owns the renderer.
-    if (auto *renderizador = vista_->findChild<QPdfPageRenderer *>())
-        renderizador->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
-}
+JanelaVisualizacao::~JanelaVisualizacao() = default;
 
 void JanelaVisualizacao::CriaBarraFerramentas()
 {

@@ -1,0 +1,28 @@
+// The preferred-number series of IEC 60063 (E6 to E192), in which resistors are sold, and
+// the hint that tells whether a value is one of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bandoro {
+
+// The names of the series that hold the value's significant digits ("E6", "E12", ...), in
+// order of size. None for zero or a value of more than three significant digits.
+std::vector<std::string_view> SeriesQueContem(double valor);
+
+// The nearest E24 values below and above one that is not in E24 (in the neighbouring
+// decade where the series runs out: 95 lies between 91 and 100).
+struct VizinhosE24 {
+    double abaixo;
+    double acima;
+};
+VizinhosE24 VizinhosNaE24(double valor);
+
+// The hint, in Portuguese, with values written as the windows write them: «Valor comercial
+// das séries E6, E12 e E24», or, for a value in none of E6, E12 and E24, «46.000 Ω não é
+// valor comercial da série E24; os mais próximos são 43.000 Ω e 47.000 Ω». Empty for zero.
+std::string DicaSerieE(double valor);
+
+} // namespace bandoro

@@ -1,0 +1,61 @@
+#include "TextoResultado.h"
+
+#include "TextosValor.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace bandoro {
+
+namespace {
+
+constexpr char Ohm[] = " \u03A9";
+
+std::string ComOhm(std::string texto)
+{
+    std::string resultado;
+    for (char c : texto)
+        resultado += c == SinalOhm ? std::string(Ohm) : std::string(1, c);
+    return resultado;
+}
+
+} // namespace
+
+double LeValorArmazenado(std::string_view texto)
+{
+    const std::string semPontos = RemovePontos(texto);
+    const std::size_t ohm = semPontos.find(SinalOhm);
+    if (ohm == std::string::npos)
+        throw std::invalid_argument("not a stored value text");
+    return LeNumero(std::string_view(semPontos).substr(0, ohm));
+}
+
+std::string CodigoLetras(double valor)
+{
+    // Values have at most two decimals: count in hundredths of an ohm, exactly.
+    const long long centesimos = std::llround(valor * 100);
+    struct Unidade {
+        char letra;
+        long long centesimos;
+        int casas;
+    };
+    const Unidade unidade = centesimos >= 100'000'000 ? Unidade{'M', 100'000'000, 8}
+                            : centesimos >= 100'000   ? Unidade{'K', 100'000, 5}
+                                                      : Unidade{'R', 100, 2};
+    std::string fracao = std::to_string(centesimos % unidade.centesimos);
+    fracao.insert(0, std::size_t(unidade.casas) - fracao.size(), '0');
+    fracao.erase(fracao.find_last_not_of('0') + 1);
+    return std::to_string(centesimos / unidade.centesimos) + unidade.letra + fracao;
+}
+
+std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores)
+{
+    std::string texto = FormataNumero(valor, Padrao::P4) + Ohm + " ±" +
+                        std::to_string(tolerancia) + "% (" +
+                        ComOhm(TextoFaixaTolerada(valor, tolerancia)) + ") —";
+    for (std::size_t banda = 0; banda < cores.size(); ++banda)
+        texto += (banda ? ", " : " ") + std::string(NomesCores.at(cores[banda]));
+    return texto + " — " + CodigoLetras(valor);
+}
+
+} // namespace bandoro

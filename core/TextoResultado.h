@@ -1,0 +1,23 @@
+// A result as one line of plain Unicode text, for the clipboard: the value with the ohm
+// sign, its tolerance and range, the four band colours and the letter code.
+#pragma once
+
+#include "CodigoCores.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace bandoro {
+
+// The value of a stored value text: «47.000W», «47.000W 5%» -> 47000.
+double LeValorArmazenado(std::string_view texto);
+
+// The letter code of the printed chart's tips, R, K or M standing for the decimal mark:
+// «47K», «4K7», «0R47», «990M»; «0R» for zero.
+std::string CodigoLetras(double valor);
+
+// «47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K»
+std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores);
+
+} // namespace bandoro
