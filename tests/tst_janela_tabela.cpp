@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QClipboard>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void preenchimentosNaTela_data();
     void preenchimentosNaTela();
     void botoesETabulacao();
+    void copiaATabela();
     void imprimirAbreAVisualizacaoDuasVezes();
 
 private:
@@ -200,6 +202,26 @@ void TesteJanelaTabela::imprimirAbreAVisualizacaoDuasVezes()
         QVERIFY(abriu);
         QVERIFY(janela.findChildren<JanelaVisualizacao *>().isEmpty());
     }
+}
+
+void TesteJanelaTabela::copiaATabela()
+{
+    if (EmWayland())
+        QSKIP("headless Weston has no seat, and so no clipboard");
+    TfrTabelaCores janela;
+    janela.show();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(&janela, QKeySequence::Copy);
+
+    const QStringList linhas = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(linhas.size(), 14); // titles, 12 colours, and the line end of the last
+    QCOMPARE(linhas[0], "Cor\tRepresentação\t1º Anel\t2º Anel\t3º Anel\t4º Anel");
+    QCOMPARE(linhas[5], "Amarelo\t#FFFF00\t4\t4\tx 10.000\t4%");
+    QCOMPARE(linhas[9], "Cinza\t#808080\t8\t8\t-\t-");
+    QCOMPARE(linhas[11], "Prata\t#C0C0C0\t-\t-\tx 0,01\t10%");
+    QCOMPARE(linhas[13], "");
 }
 
 BANDORO_TESTE_GUI(TesteJanelaTabela)

@@ -8,6 +8,8 @@
 #include "UIDCores.h"
 #include "UIDValor.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +42,9 @@ private Q_SLOTS:
     void valorPrimeiroDigitoVazioDesabilitaMultiplicador();
     void valorListasSoAceitamEscolhas();
     void valorTabulacao();
+
+    void copiaODaJanela_data();
+    void copiaODaJanela();
 
 private:
     std::unique_ptr<RespondeModais> modais_;
@@ -389,6 +394,84 @@ void TesteJanelasCalculadoras::valorTabulacao()
     janela.findChild<QWidget *>("bnFechar")->setFocus();
     QCOMPARE(OrdemTabulacao(&janela, 6),
              QStringList({"bnFechar", "cbBanda1", "cbBanda3", "cbBanda2", "cbBanda4", "bnFechar"}));
+}
+
+// clang-format off
+void TesteJanelasCalculadoras::copiaODaJanela_data()
+{
+    QTest::addColumn<bool>("porCor");  // else by value
+    QTest::addColumn<Indices>("posicoes"); // up-down positions, or list items
+    QTest::addColumn<QString>("copia");
+    QTest::addColumn<QString>("dica");
+
+    QTest::newRow("cores-47k") << true << Indices{4, 7, 3, 4}
+        << "47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
+        << "Valor comercial das séries E6, E12, E24 e E192";
+    QTest::newRow("cores-dividido-por-10") << true << Indices{0, 5, 8, 4}
+        << "0,5 Ω ±5% (0,475 Ω ~ 0,525 Ω) — Preto, Verde, Dourado, Dourado — 0R5"
+        << "0,5 Ω não é valor comercial da série E24; os mais próximos são 0,47 Ω e 0,51 Ω";
+    QTest::newRow("cores-zero") << true << Indices{0, 0, 0, 0}
+        << "0 Ω ±1% (0 Ω ~ 0 Ω) — Preto, Preto, Preto, Marrom — 0R" << "";
+    QTest::newRow("valor-46k-fora-da-e24") << false << Indices{4, 6, 3, 4}
+        << "46.000 Ω ±5% (43.700 Ω ~ 48.300 Ω) — Amarelo, Azul, Laranja, Dourado — 46K"
+        << "46.000 Ω não é valor comercial da série E24; os mais próximos são 43.000 Ω e 47.000 Ω";
+    QTest::newRow("valor-dividido-por-100") << false << Indices{4, 7, 9, 5}
+        << "0,47 Ω ±10% (0,423 Ω ~ 0,517 Ω) — Amarelo, Violeta, Prata, Prata — 0R47"
+        << "Valor comercial das séries E6, E12, E24 e E192";
+    QTest::newRow("valor-990-milhoes") << false << Indices{9, 9, 7, 5}
+        << "990.000.000 Ω ±10% (891.000.000 Ω ~ 1.089.000.000 Ω) — Branco, Branco, Violeta, Prata — 990M"
+        << "990.000.000 Ω não é valor comercial da série E24; os mais próximos são 910.000.000 Ω e 1.000.000.000 Ω";
+    QTest::newRow("valor-zero") << false << Indices{0, 0, 0, 4}
+        << "0 Ω ±5% (0 Ω ~ 0 Ω) — Preto, Preto, Preto, Dourado — 0R" << "";
+}
+// clang-format on
+
+void TesteJanelasCalculadoras::copiaODaJanela()
+{
+    QFETCH(bool, porCor);
+    QFETCH(Indices, posicoes);
+    QFETCH(QString, copia);
+    QFETCH(QString, dica);
+
+    std::unique_ptr<QDialog> janela;
+    if (porCor) {
+        janela = std::make_unique<TfrIDCores>();
+        janela->show();
+        for (int banda = 1; banda <= 4; ++banda)
+            for (int passo = 0; passo < posicoes[banda - 1]; ++passo)
+                ClicaSeta(SobeDesce(janela.get(), banda), true);
+    } else {
+        janela = std::make_unique<TfrIDValor>();
+        janela->show();
+        for (int lista = 1; lista <= 4; ++lista)
+            EscolhePeloTeclado(
+                janela->findChild<QComboBox *>(QStringLiteral("cbBanda%1").arg(lista)),
+                posicoes[lista - 1]);
+    }
+    const char *valor = porCor ? "lbFinal" : "lbValorCalculado";
+    QCOMPARE(janela->findChild<QWidget *>(QLatin1String(valor))->toolTip(), dica);
+
+    // From the context menu of the value and of the range, and by the copy key.
+    QList<QAction *> copias;
+    for (const char *rotulo : {valor, "lbValoresTolerados"}) {
+        auto *widget = janela->findChild<QWidget *>(QLatin1String(rotulo));
+        QCOMPARE(widget->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(widget->actions().size(), 1);
+        QCOMPARE(widget->actions().constFirst()->text(), "Copiar");
+        copias << widget->actions().constFirst();
+    }
+    if (EmWayland())
+        QSKIP("headless Weston has no seat, and so no clipboard");
+    for (QAction *copiar : copias) {
+        QGuiApplication::clipboard()->clear();
+        copiar->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copia);
+    }
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(janela.get(), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copia);
 }
 
 BANDORO_TESTE_GUI(TesteJanelasCalculadoras)

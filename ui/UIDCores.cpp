@@ -2,8 +2,12 @@
 
 #include "ControleSobeDesce.h"
 #include "Controles.h"
+#include "Copia.h"
 #include "DesenhoResistor.h"
 #include "RotuloValor.h"
+#include "SeriesE.h"
+#include "TextoResultado.h"
+#include "TextosValor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -92,8 +96,21 @@ TfrIDCores::TfrIDCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialog
     lbMargem_ = findChild<QLabel *>(QStringLiteral("lbMargem"));
     connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
             &QDialog::accept);
+    OfereceCopia(this, {lbFinal_, lbValoresTolerados_}, [this] { return TextoCopia(); });
 
     FormCreate();
+}
+
+QString TfrIDCores::TextoCopia() const
+{
+    const std::string &tolerancia = calculadora_.lbVal(CalculadoraCores::NumeroBandas);
+    std::array<TIndiceCor, CalculadoraCores::NumeroBandas> cores{};
+    for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda)
+        cores[banda - 1] = calculadora_.IndiceCor(banda);
+    return QString::fromStdString(
+        TextoResultado(LeValorArmazenado(calculadora_.lbFinal()),
+                       LeInteiro(std::string_view(tolerancia).substr(0, tolerancia.size() - 1)),
+                       cores));
 }
 
 void TfrIDCores::FormCreate()
@@ -114,6 +131,8 @@ void TfrIDCores::CalculaValor()
 {
     calculadora_.CalculaValor();
     lbFinal_->DefineValor(QString::fromStdString(calculadora_.lbFinal()));
+    lbFinal_->setToolTip(
+        QString::fromStdString(DicaSerieE(LeValorArmazenado(calculadora_.lbFinal()))));
     lbValoresTolerados_->DefineValor(QString::fromStdString(calculadora_.lbValoresTolerados()));
     MostraTexto(lbMargem_, QString::fromStdString(calculadora_.lbMargem()));
 }

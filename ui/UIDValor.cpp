@@ -1,7 +1,11 @@
 #include "UIDValor.h"
 
 #include "Controles.h"
+#include "Copia.h"
 #include "RotuloValor.h"
+#include "SeriesE.h"
+#include "TextoResultado.h"
+#include "TextosValor.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -80,8 +84,22 @@ TfrIDValor::TfrIDValor(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialog
     lbValoresTolerados_ = findChild<RotuloValor *>(QStringLiteral("lbValoresTolerados"));
     connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
             &QDialog::accept);
+    OfereceCopia(this, {lbValorCalculado_, lbValoresTolerados_}, [this] { return TextoCopia(); });
 
     FormCreate();
+}
+
+QString TfrIDValor::TextoCopia() const
+{
+    constexpr int ListaTolerancia = CalculadoraValor::NumeroListas;
+    const std::string_view tolerancia =
+        CalculadoraValor::Itens(ListaTolerancia)[calculadora_.Item(ListaTolerancia)];
+    std::array<TIndiceCor, CalculadoraValor::NumeroListas> cores{};
+    for (int banda = 1; banda <= CalculadoraValor::NumeroListas; ++banda)
+        cores[banda - 1] = calculadora_.IndiceCor(banda);
+    return QString::fromStdString(
+        TextoResultado(LeValorArmazenado(calculadora_.lbValorCalculado()),
+                       LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)), cores));
 }
 
 void TfrIDValor::FormCreate()
@@ -99,6 +117,8 @@ void TfrIDValor::cbBandaChange(int lista)
     multiplicador->setCurrentIndex(calculadora_.Item(CalculadoraValor::ListaMultiplicador));
     multiplicador->setEnabled(calculadora_.MultiplicadorHabilitado());
     lbValorCalculado_->DefineValor(QString::fromStdString(calculadora_.lbValorCalculado()));
+    lbValorCalculado_->setToolTip(QString::fromStdString(
+        DicaSerieE(LeValorArmazenado(calculadora_.lbValorCalculado()))));
 
     for (int banda = 1; banda <= CalculadoraValor::NumeroListas; ++banda)
         MostraBanda(bandas_[banda - 1], calculadora_.IndiceCor(banda),

@@ -29,6 +29,7 @@ private:
     // The change handler of all four lists.
     void cbBandaChange(int lista);
     void CalculaFaixaTolerada();
+    QString TextoCopia() const;
 
     CalculadoraValor calculadora_;
     std::array<ExibicaoBanda, CalculadoraValor::NumeroListas> bandas_;

@@ -1,6 +1,7 @@
 #include "UTabelaCores.h"
 
 #include "Controles.h"
+#include "Copia.h"
 #include "CorQt.h"
 #include "ModuloVisualizacao.h"
 #include "TabelaCores.h"
@@ -68,6 +69,26 @@ TfrTabelaCores::TfrTabelaCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSi
             &TfrTabelaCores::bnImprimeClick);
     connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
             &QDialog::accept);
+    OfereceCopia(this, {findChild<QWidget *>(QStringLiteral("pnlPrinciapl"))}, &TextoTabela);
+}
+
+QString TfrTabelaCores::TextoTabela()
+{
+    // Tab-separated, a row per colour under the titles, as spreadsheets take it; the colour
+    // column gives its fill.
+    QStringList linhas;
+    QStringList titulos;
+    for (const char *titulo : TitulosTabelaCores)
+        titulos << QString::fromUtf8(titulo);
+    linhas << titulos.join(QLatin1Char('\t'));
+    for (const LinhaTabelaCores &linha : LinhasTabelaCores) {
+        QStringList celulas{QString::fromUtf8(linha.cor),
+                            CorQt(linha.preenchimento).name().toUpper()};
+        for (const char *anel : linha.aneis)
+            celulas << QString::fromUtf8(anel);
+        linhas << celulas.join(QLatin1Char('\t'));
+    }
+    return linhas.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 void TfrTabelaCores::ConstroiTabela(double escala)

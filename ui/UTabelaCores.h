@@ -17,6 +17,7 @@ public:
 private:
     void ConstroiTabela(double escala);
     void bnImprimeClick();
+    static QString TextoTabela();
 };
 
 } // namespace bandoro

@@ -1,0 +1,155 @@
+// The standard-value hint and the result line for the clipboard.
+#include "SeriesE.h"
+#include "TextoResultado.h"
+
+#include <QtTest>
+
+using namespace bandoro;
+
+class TesteResultado : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void seriesQueContem_data();
+    void seriesQueContem();
+    void dicaSerieE_data();
+    void dicaSerieE();
+    void codigoLetras_data();
+    void codigoLetras();
+    void textoResultado_data();
+    void textoResultado();
+    void leValorArmazenado();
+};
+
+namespace {
+
+QStringList Nomes(const std::vector<std::string_view> &nomes)
+{
+    QStringList lista;
+    for (std::string_view nome : nomes)
+        lista << QString::fromLatin1(nome.data(), qsizetype(nome.size()));
+    return lista;
+}
+
+} // namespace
+
+// clang-format off
+void TesteResultado::seriesQueContem_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QStringList>("series");
+
+    const QStringList todas{"E6", "E12", "E24", "E48", "E96", "E192"};
+    QTest::newRow("10-em-todas") << 10.0 << todas;
+    QTest::newRow("100-mil-em-todas") << 100000.0 << todas;
+    QTest::newRow("47k") << 47000.0 << QStringList{"E6", "E12", "E24", "E192"};
+    QTest::newRow("0,47") << 0.47 << QStringList{"E6", "E12", "E24", "E192"};
+    QTest::newRow("91-so-e24") << 91.0 << QStringList{"E24"};
+    QTest::newRow("11-e24-e-e48-acima") << 11.0 << QStringList{"E24", "E48", "E96", "E192"};
+    QTest::newRow("99-em-nenhuma") << 99.0 << QStringList{};
+    QTest::newRow("zero") << 0.0 << QStringList{};
+    QTest::newRow("990-milhoes") << 990e6 << QStringList{};
+}
+
+void TesteResultado::dicaSerieE_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("dica");
+
+    QTest::newRow("10") << 10.0
+        << "Valor comercial das séries E6, E12, E24, E48, E96 e E192";
+    QTest::newRow("91-uma-serie") << 91.0 << "Valor comercial da série E24";
+    QTest::newRow("46k") << 46000.0
+        << "46.000 Ω não é valor comercial da série E24; os mais próximos são 43.000 Ω e 47.000 Ω";
+    QTest::newRow("99-antes-da-decada") << 99.0
+        << "99 Ω não é valor comercial da série E24; os mais próximos são 91 Ω e 100 Ω";
+    QTest::newRow("95-atravessa-a-decada") << 95.0
+        << "95 Ω não é valor comercial da série E24; os mais próximos são 91 Ω e 100 Ω";
+    QTest::newRow("0,95") << 0.95
+        << "0,95 Ω não é valor comercial da série E24; os mais próximos são 0,91 Ω e 1 Ω";
+    QTest::newRow("so-e192-nao-basta") << 98.8
+        << "98,8 Ω não é valor comercial da série E24; os mais próximos são 91 Ω e 100 Ω";
+    QTest::newRow("zero-sem-dica") << 0.0 << "";
+}
+
+void TesteResultado::codigoLetras_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("codigo");
+
+    QTest::newRow("47k") << 47000.0 << "47K";
+    QTest::newRow("4k7") << 4700.0 << "4K7";
+    QTest::newRow("1k") << 1000.0 << "1K";
+    QTest::newRow("150k") << 150000.0 << "150K";
+    QTest::newRow("4m7") << 4.7e6 << "4M7";
+    QTest::newRow("990m") << 990e6 << "990M";
+    QTest::newRow("470r") << 470.0 << "470R";
+    QTest::newRow("10r") << 10.0 << "10R";
+    QTest::newRow("4r7") << 4.7 << "4R7";
+    QTest::newRow("0r47-dividido-por-100") << 0.47 << "0R47";
+    QTest::newRow("0r01") << 0.01 << "0R01";
+    QTest::newRow("zero") << 0.0 << "0R";
+}
+
+void TesteResultado::textoResultado_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<int>("tolerancia");
+    QTest::addColumn<QList<int>>("cores");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("amarelo-violeta-laranja-dourado") << 47000.0 << 5 << QList<int>{4, 7, 3, 10}
+        << "47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K";
+    QTest::newRow("dividido-por-10") << 0.5 << 5 << QList<int>{0, 5, 10, 10}
+        << "0,5 Ω ±5% (0,475 Ω ~ 0,525 Ω) — Preto, Verde, Dourado, Dourado — 0R5";
+    QTest::newRow("dividido-por-100") << 0.47 << 10 << QList<int>{4, 7, 11, 11}
+        << "0,47 Ω ±10% (0,423 Ω ~ 0,517 Ω) — Amarelo, Violeta, Prata, Prata — 0R47";
+    QTest::newRow("990-milhoes") << 990e6 << 10 << QList<int>{9, 9, 7, 11}
+        << "990.000.000 Ω ±10% (891.000.000 Ω ~ 1.089.000.000 Ω) — Branco, Branco, Violeta, Prata — 990M";
+    QTest::newRow("zero") << 0.0 << 5 << QList<int>{0, 0, 0, 10}
+        << "0 Ω ±5% (0 Ω ~ 0 Ω) — Preto, Preto, Preto, Dourado — 0R";
+}
+// clang-format on
+
+void TesteResultado::seriesQueContem()
+{
+    QFETCH(double, valor);
+    QFETCH(QStringList, series);
+    QCOMPARE(Nomes(SeriesQueContem(valor)), series);
+}
+
+void TesteResultado::dicaSerieE()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, dica);
+    QCOMPARE(QString::fromStdString(DicaSerieE(valor)), dica);
+}
+
+void TesteResultado::codigoLetras()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, codigo);
+    QCOMPARE(QString::fromStdString(CodigoLetras(valor)), codigo);
+}
+
+void TesteResultado::textoResultado()
+{
+    QFETCH(double, valor);
+    QFETCH(int, tolerancia);
+    QFETCH(QList<int>, cores);
+    QFETCH(QString, texto);
+    const std::array<TIndiceCor, 4> indices{TIndiceCor(cores[0]), TIndiceCor(cores[1]),
+                                            TIndiceCor(cores[2]), TIndiceCor(cores[3])};
+    QCOMPARE(QString::fromStdString(TextoResultado(valor, tolerancia, indices)), texto);
+}
+
+void TesteResultado::leValorArmazenado()
+{
+    QCOMPARE(LeValorArmazenado("47.000W"), 47000.0);
+    QCOMPARE(LeValorArmazenado("47.000W 5%"), 47000.0);
+    QCOMPARE(LeValorArmazenado("0,47W 10%"), 0.47);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, LeValorArmazenado("47.000"));
+}
+
+QTEST_APPLESS_MAIN(TesteResultado)
+#include "tst_resultado.moc"
