@@ -34,6 +34,9 @@ private Q_SLOTS:
     void recusaArquivosQueNaoSaoRelatorios();
     void semImpressoraAvisaAoImprimir();
     void fecharNaoDeixaFios();
+    void atalhosDoTeclado_data();
+    void atalhosDoTeclado();
+    void zoomPeloTeclado();
 
 private:
     std::unique_ptr<RespondeModais> modais_;
@@ -245,6 +248,67 @@ void TesteVisualizacao::fecharNaoDeixaFios()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_COMPARE(Fios(), antes);
+}
+
+// clang-format off
+void TesteVisualizacao::atalhosDoTeclado_data()
+{
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QKeySequence>("teclas");
+    QTest::addColumn<QString>("dica");
+
+    QTest::newRow("imprimir") << "acaoImprimir" << QKeySequence(QKeySequence::Print) << "Imprimir (Ctrl+P)";
+    QTest::newRow("salvar") << "acaoSalvar" << QKeySequence(QKeySequence::Save) << "Salvar (Ctrl+S)";
+    QTest::newRow("abrir") << "acaoAbrir" << QKeySequence(QKeySequence::Open) << "Abrir (Ctrl+O)";
+    QTest::newRow("ampliar") << "acaoAmpliar" << QKeySequence(QKeySequence::ZoomIn) << "Ampliar (Ctrl++)";
+    QTest::newRow("reduzir") << "acaoReduzir" << QKeySequence(QKeySequence::ZoomOut) << "Reduzir (Ctrl+-)";
+    QTest::newRow("tamanho-real") << "acaoTamanhoReal" << QKeySequence(Qt::CTRL | Qt::Key_0) << "100% (Ctrl+0)";
+    QTest::newRow("primeira") << "acaoPrimeira" << QKeySequence(Qt::Key_Home) << "Primeira (Home)";
+    QTest::newRow("anterior") << "acaoAnterior" << QKeySequence(Qt::Key_PageUp) << "Anterior (PgUp)";
+    QTest::newRow("proxima") << "acaoProxima" << QKeySequence(Qt::Key_PageDown) << "Próxima (PgDown)";
+    QTest::newRow("ultima") << "acaoUltima" << QKeySequence(Qt::Key_End) << "Última (End)";
+    QTest::newRow("fechar") << "acaoFechar" << QKeySequence(Qt::Key_Escape) << "Fechar (Esc)";
+}
+// clang-format on
+
+void TesteVisualizacao::atalhosDoTeclado()
+{
+    QFETCH(QString, acao);
+    QFETCH(QKeySequence, teclas);
+    QFETCH(QString, dica);
+    JanelaVisualizacao janela;
+    auto *a = janela.findChild<QAction *>(acao);
+    QVERIFY(a);
+    QVERIFY2(a->shortcuts().contains(teclas), qPrintable(teclas.toString()));
+    QCOMPARE(a->toolTip(), dica);
+}
+
+void TesteVisualizacao::zoomPeloTeclado()
+{
+    if (EmWayland())
+        QSKIP("keys reach a window's shortcuts only once it is active");
+    JanelaVisualizacao janela;
+    janela.show();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    auto *zoom = janela.findChild<QLabel *>("lbZoom");
+
+    QTest::keySequence(&janela, QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(janela.ZoomEfetivo(), 1.0);
+    QCOMPARE(zoom->text().trimmed(), "100%");
+    QTest::keySequence(&janela, QKeySequence::ZoomIn);
+    QCOMPARE(zoom->text().trimmed(), "125%");
+    QTest::keySequence(&janela, QKeySequence::ZoomOut);
+    QTest::keySequence(&janela, QKeySequence::ZoomOut);
+    QCOMPARE(zoom->text().trimmed(), "80%");
+
+    // Printing with no printer says so; Escape closes.
+    QString mensagem;
+    modais_->Espera(RespondeModais::ClicaBotao(QStringLiteral("OK"), &mensagem));
+    QTest::keySequence(&janela, QKeySequence::Print);
+    QVERIFY2(mensagem.startsWith("Nenhuma impressora"), qPrintable(mensagem));
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    QVERIFY(!janela.isVisible());
 }
 
 BANDORO_TESTE_GUI(TesteVisualizacao)

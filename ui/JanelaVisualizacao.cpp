@@ -75,54 +75,97 @@ void JanelaVisualizacao::CriaBarraFerramentas()
 {
     auto *barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("barraVisualizacao"));
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     layout()->addWidget(barra);
 
-    const auto acao = [this, barra](const QString &texto, const char *nome, auto &&funcao) {
-        QAction *a = barra->addAction(texto);
+    // Each button: its text, an icon of the desktop's theme, its keys, and a tooltip that
+    // names the first of them.
+    const auto acao = [this, barra](const QString &texto, const char *nome, const char *icone,
+                                    const QList<QKeySequence> &teclas, auto &&funcao) {
+        QAction *a = barra->addAction(QIcon::fromTheme(QLatin1String(icone)), texto);
         a->setObjectName(QLatin1String(nome));
+        a->setShortcuts(teclas);
+        a->setShortcutContext(Qt::WindowShortcut);
+        QString dica = texto;
+        dica.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
+        if (!teclas.isEmpty())
+            dica += QStringLiteral(" (%1)").arg(teclas.constFirst().toString(QKeySequence::NativeText));
+        a->setToolTip(dica);
         connect(a, &QAction::triggered, this, funcao);
         return a;
     };
+    const auto zoom = [this](double fator) {
+        vista_->setZoomMode(QPdfView::ZoomMode::Custom);
+        vista_->setZoomFactor(fator);
+    };
 
-    acao(QStringLiteral("Página &inteira"), "acaoPaginaInteira",
+    acao(QStringLiteral("Página &inteira"), "acaoPaginaInteira", "zoom-fit-best", {},
          [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitInView); });
-    acao(QStringLiteral("&Largura"), "acaoLargura",
+    acao(QStringLiteral("&Largura"), "acaoLargura", "zoom-fit-width", {},
          [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
-    acao(QStringLiteral("100%"), "acaoTamanhoReal", [this] {
-        vista_->setZoomMode(QPdfView::ZoomMode::Custom);
-        vista_->setZoomFactor(1);
-    });
-    acao(QStringLiteral("+"), "acaoAmpliar", [this] {
-        vista_->setZoomMode(QPdfView::ZoomMode::Custom);
-        vista_->setZoomFactor(vista_->zoomFactor() * PassoZoom);
-    })->setToolTip(QStringLiteral("Ampliar"));
-    acao(QStringLiteral("-"), "acaoReduzir", [this] {
-        vista_->setZoomMode(QPdfView::ZoomMode::Custom);
-        vista_->setZoomFactor(vista_->zoomFactor() / PassoZoom);
-    })->setToolTip(QStringLiteral("Reduzir"));
+    acao(QStringLiteral("100%"), "acaoTamanhoReal", "zoom-original",
+         {QKeySequence(Qt::CTRL | Qt::Key_0)}, [zoom] { zoom(1); });
+    acao(QStringLiteral("Ampliar"), "acaoAmpliar", "zoom-in", QKeySequence::keyBindings(QKeySequence::ZoomIn),
+         [this, zoom] { zoom(ZoomEfetivo() * PassoZoom); });
+    acao(QStringLiteral("Reduzir"), "acaoReduzir", "zoom-out",
+         QKeySequence::keyBindings(QKeySequence::ZoomOut),
+         [this, zoom] { zoom(ZoomEfetivo() / PassoZoom); });
+    lbZoom_ = new QLabel(barra);
+    lbZoom_->setObjectName(QStringLiteral("lbZoom"));
+    lbZoom_->setAccessibleName(QStringLiteral("Zoom"));
+    barra->addWidget(lbZoom_);
+    connect(vista_, &QPdfView::zoomFactorChanged, this, &JanelaVisualizacao::AtualizaZoom);
+    connect(vista_, &QPdfView::zoomModeChanged, this, &JanelaVisualizacao::AtualizaZoom);
     barra->addSeparator();
-    primeira_ = acao(QStringLiteral("|<"), "acaoPrimeira", [this] { IrParaPagina(0); });
-    anterior_ =
-        acao(QStringLiteral("<"), "acaoAnterior", [this] { IrParaPagina(PaginaAtual() - 1); });
+    primeira_ = acao(QStringLiteral("Primeira"), "acaoPrimeira", "go-first",
+                     {QKeySequence(Qt::Key_Home)}, [this] { IrParaPagina(0); });
+    anterior_ = acao(QStringLiteral("Anterior"), "acaoAnterior", "go-previous",
+                     {QKeySequence(Qt::Key_PageUp)}, [this] { IrParaPagina(PaginaAtual() - 1); });
     lbPagina_ = new QLabel(barra);
     lbPagina_->setObjectName(QStringLiteral("lbPagina"));
     barra->addWidget(lbPagina_);
-    proxima_ =
-        acao(QStringLiteral(">"), "acaoProxima", [this] { IrParaPagina(PaginaAtual() + 1); });
-    ultima_ =
-        acao(QStringLiteral(">|"), "acaoUltima", [this] { IrParaPagina(NumeroPaginas() - 1); });
-    primeira_->setToolTip(QStringLiteral("Primeira página"));
-    anterior_->setToolTip(QStringLiteral("Página anterior"));
-    proxima_->setToolTip(QStringLiteral("Próxima página"));
-    ultima_->setToolTip(QStringLiteral("Última página"));
+    proxima_ = acao(QStringLiteral("Próxima"), "acaoProxima", "go-next",
+                    {QKeySequence(Qt::Key_PageDown)}, [this] { IrParaPagina(PaginaAtual() + 1); });
+    ultima_ = acao(QStringLiteral("Última"), "acaoUltima", "go-last", {QKeySequence(Qt::Key_End)},
+                   [this] { IrParaPagina(NumeroPaginas() - 1); });
     barra->addSeparator();
-    acao(QStringLiteral("&Configurar..."), "acaoConfigurar",
+    acao(QStringLiteral("&Configurar..."), "acaoConfigurar", "document-page-setup", {},
          &JanelaVisualizacao::ConfiguraImpressao);
-    acao(QStringLiteral("&Imprimir..."), "acaoImprimir", &JanelaVisualizacao::Imprime);
-    acao(QStringLiteral("&Salvar..."), "acaoSalvar", &JanelaVisualizacao::PedeArquivoParaSalvar);
-    acao(QStringLiteral("&Abrir..."), "acaoAbrir", &JanelaVisualizacao::PedeArquivoParaAbrir);
+    acao(QStringLiteral("&Imprimir..."), "acaoImprimir", "document-print",
+         QKeySequence::keyBindings(QKeySequence::Print), &JanelaVisualizacao::Imprime);
+    acao(QStringLiteral("&Salvar..."), "acaoSalvar", "document-save-as",
+         QKeySequence::keyBindings(QKeySequence::Save), &JanelaVisualizacao::PedeArquivoParaSalvar);
+    acao(QStringLiteral("&Abrir..."), "acaoAbrir", "document-open",
+         QKeySequence::keyBindings(QKeySequence::Open), &JanelaVisualizacao::PedeArquivoParaAbrir);
     barra->addSeparator();
-    acao(QStringLiteral("&Fechar"), "acaoFechar", &QDialog::accept);
+    acao(QStringLiteral("&Fechar"), "acaoFechar", "window-close", {QKeySequence(Qt::Key_Escape)},
+         &QDialog::accept);
+}
+
+double JanelaVisualizacao::ZoomEfetivo() const
+{
+    if (vista_->zoomMode() == QPdfView::ZoomMode::Custom || NumeroPaginas() < 1)
+        return vista_->zoomFactor();
+    // The fitting modes scale the page to the view without saying by how much.
+    const QSizeF pagina = documento_->pagePointSize(PaginaAtual()) * logicalDpiX() / 72.0;
+    const QMargins margens = vista_->documentMargins();
+    const QSizeF area = QSizeF(vista_->viewport()->size()) -
+                        QSizeF(margens.left() + margens.right(), margens.top() + margens.bottom());
+    const double largura = area.width() / pagina.width();
+    return vista_->zoomMode() == QPdfView::ZoomMode::FitToWidth
+               ? largura
+               : std::min(largura, area.height() / pagina.height());
+}
+
+void JanelaVisualizacao::AtualizaZoom()
+{
+    lbZoom_->setText(QStringLiteral(" %1% ").arg(qRound(ZoomEfetivo() * 100)));
+}
+
+void JanelaVisualizacao::resizeEvent(QResizeEvent *evento)
+{
+    QDialog::resizeEvent(evento);
+    AtualizaZoom();
 }
 
 int JanelaVisualizacao::NumeroPaginas() const

@@ -31,11 +31,17 @@ public:
     bool AbreRelatorio(const QString &caminho);
 
     const QByteArray &RelatorioPreparado() const { return relatorio_; }
+    // The scale the page is shown at (1 is its printed size), also when fitted to the view.
+    double ZoomEfetivo() const;
     int NumeroPaginas() const;
     int PaginaAtual() const;
 
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+
 private:
     void CriaBarraFerramentas();
+    void AtualizaZoom();
     bool MostraRelatorio(const QByteArray &pdf);
     void IrParaPagina(int pagina);
     void AtualizaNavegacao();
@@ -55,6 +61,7 @@ private:
     QPdfDocument *documento_ = nullptr;
     QPdfView *vista_ = nullptr;
     QLabel *lbPagina_ = nullptr;
+    QLabel *lbZoom_ = nullptr;
     QAction *primeira_ = nullptr;
     QAction *anterior_ = nullptr;
     QAction *proxima_ = nullptr;
