@@ -258,15 +258,15 @@ void TesteVisualizacao::atalhosDoTeclado_data()
     QTest::addColumn<QString>("dica");
 
     QTest::newRow("imprimir") << "acaoImprimir" << QKeySequence(QKeySequence::Print) << "Imprimir (Ctrl+P)";
-    QTest::newRow("salvar") << "acaoSalvar" << QKeySequence(QKeySequence::Save) << "Salvar (Ctrl+S)";
-    QTest::newRow("abrir") << "acaoAbrir" << QKeySequence(QKeySequence::Open) << "Abrir (Ctrl+O)";
+    QTest::newRow("salvar") << "acaoSalvar" << QKeySequence(QKeySequence::Save) << "Salvar em PDF (Ctrl+S)";
+    QTest::newRow("abrir") << "acaoAbrir" << QKeySequence(QKeySequence::Open) << "Abrir um relatório salvo (Ctrl+O)";
     QTest::newRow("ampliar") << "acaoAmpliar" << QKeySequence(QKeySequence::ZoomIn) << "Ampliar (Ctrl++)";
     QTest::newRow("reduzir") << "acaoReduzir" << QKeySequence(QKeySequence::ZoomOut) << "Reduzir (Ctrl+-)";
-    QTest::newRow("tamanho-real") << "acaoTamanhoReal" << QKeySequence(Qt::CTRL | Qt::Key_0) << "100% (Ctrl+0)";
-    QTest::newRow("primeira") << "acaoPrimeira" << QKeySequence(Qt::Key_Home) << "Primeira (Home)";
-    QTest::newRow("anterior") << "acaoAnterior" << QKeySequence(Qt::Key_PageUp) << "Anterior (PgUp)";
-    QTest::newRow("proxima") << "acaoProxima" << QKeySequence(Qt::Key_PageDown) << "Próxima (PgDown)";
-    QTest::newRow("ultima") << "acaoUltima" << QKeySequence(Qt::Key_End) << "Última (End)";
+    QTest::newRow("tamanho-real") << "acaoTamanhoReal" << QKeySequence(Qt::CTRL | Qt::Key_0) << "Tamanho real (Ctrl+0)";
+    QTest::newRow("primeira") << "acaoPrimeira" << QKeySequence(Qt::Key_Home) << "Primeira página (Home)";
+    QTest::newRow("anterior") << "acaoAnterior" << QKeySequence(Qt::Key_PageUp) << "Página anterior (PgUp)";
+    QTest::newRow("proxima") << "acaoProxima" << QKeySequence(Qt::Key_PageDown) << "Próxima página (PgDown)";
+    QTest::newRow("ultima") << "acaoUltima" << QKeySequence(Qt::Key_End) << "Última página (End)";
     QTest::newRow("fechar") << "acaoFechar" << QKeySequence(Qt::Key_Escape) << "Fechar (Esc)";
 }
 // clang-format on

@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -79,18 +80,18 @@ void JanelaVisualizacao::CriaBarraFerramentas()
     layout()->addWidget(barra);
 
     // Each button: its text, an icon of the desktop's theme, its keys, and a tooltip that
-    // names the first of them.
-    const auto acao = [this, barra](const QString &texto, const char *nome, const char *icone,
-                                    const QList<QKeySequence> &teclas, auto &&funcao) {
+    // says what it does and names the first of its keys.
+    const auto acao = [this, barra](const QString &texto, const QString &dica, const char *nome,
+                                    const char *icone, const QList<QKeySequence> &teclas,
+                                    auto &&funcao) {
         QAction *a = barra->addAction(QIcon::fromTheme(QLatin1String(icone)), texto);
         a->setObjectName(QLatin1String(nome));
         a->setShortcuts(teclas);
         a->setShortcutContext(Qt::WindowShortcut);
-        QString dica = texto;
-        dica.remove(QLatin1Char('&')).remove(QStringLiteral("..."));
-        if (!teclas.isEmpty())
-            dica += QStringLiteral(" (%1)").arg(teclas.constFirst().toString(QKeySequence::NativeText));
-        a->setToolTip(dica);
+        a->setToolTip(teclas.isEmpty() ? dica
+                                       : QStringLiteral("%1 (%2)").arg(
+                                             dica, teclas.constFirst().toString(
+                                                       QKeySequence::NativeText)));
         connect(a, &QAction::triggered, this, funcao);
         return a;
     };
@@ -99,15 +100,16 @@ void JanelaVisualizacao::CriaBarraFerramentas()
         vista_->setZoomFactor(fator);
     };
 
-    acao(QStringLiteral("Página &inteira"), "acaoPaginaInteira", "zoom-fit-best", {},
-         [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitInView); });
-    acao(QStringLiteral("&Largura"), "acaoLargura", "zoom-fit-width", {},
-         [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
-    acao(QStringLiteral("100%"), "acaoTamanhoReal", "zoom-original",
-         {QKeySequence(Qt::CTRL | Qt::Key_0)}, [zoom] { zoom(1); });
-    acao(QStringLiteral("Ampliar"), "acaoAmpliar", "zoom-in", QKeySequence::keyBindings(QKeySequence::ZoomIn),
+    acao(QStringLiteral("Página &inteira"), QStringLiteral("Página inteira"), "acaoPaginaInteira",
+         "zoom-fit-best", {}, [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitInView); });
+    acao(QStringLiteral("&Largura"), QStringLiteral("Largura da página"), "acaoLargura",
+         "zoom-fit-width", {}, [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
+    acao(QStringLiteral("100%"), QStringLiteral("Tamanho real"), "acaoTamanhoReal",
+         "zoom-original", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [zoom] { zoom(1); });
+    acao(QStringLiteral("+"), QStringLiteral("Ampliar"), "acaoAmpliar", "zoom-in",
+         QKeySequence::keyBindings(QKeySequence::ZoomIn),
          [this, zoom] { zoom(ZoomEfetivo() * PassoZoom); });
-    acao(QStringLiteral("Reduzir"), "acaoReduzir", "zoom-out",
+    acao(QStringLiteral("-"), QStringLiteral("Reduzir"), "acaoReduzir", "zoom-out",
          QKeySequence::keyBindings(QKeySequence::ZoomOut),
          [this, zoom] { zoom(ZoomEfetivo() / PassoZoom); });
     lbZoom_ = new QLabel(barra);
@@ -117,29 +119,34 @@ void JanelaVisualizacao::CriaBarraFerramentas()
     connect(vista_, &QPdfView::zoomFactorChanged, this, &JanelaVisualizacao::AtualizaZoom);
     connect(vista_, &QPdfView::zoomModeChanged, this, &JanelaVisualizacao::AtualizaZoom);
     barra->addSeparator();
-    primeira_ = acao(QStringLiteral("Primeira"), "acaoPrimeira", "go-first",
-                     {QKeySequence(Qt::Key_Home)}, [this] { IrParaPagina(0); });
-    anterior_ = acao(QStringLiteral("Anterior"), "acaoAnterior", "go-previous",
-                     {QKeySequence(Qt::Key_PageUp)}, [this] { IrParaPagina(PaginaAtual() - 1); });
+    primeira_ = acao(QStringLiteral("|<"), QStringLiteral("Primeira página"), "acaoPrimeira",
+                     "go-first", {QKeySequence(Qt::Key_Home)}, [this] { IrParaPagina(0); });
+    anterior_ = acao(QStringLiteral("<"), QStringLiteral("Página anterior"), "acaoAnterior",
+                     "go-previous", {QKeySequence(Qt::Key_PageUp)},
+                     [this] { IrParaPagina(PaginaAtual() - 1); });
     lbPagina_ = new QLabel(barra);
     lbPagina_->setObjectName(QStringLiteral("lbPagina"));
     barra->addWidget(lbPagina_);
-    proxima_ = acao(QStringLiteral("Próxima"), "acaoProxima", "go-next",
-                    {QKeySequence(Qt::Key_PageDown)}, [this] { IrParaPagina(PaginaAtual() + 1); });
-    ultima_ = acao(QStringLiteral("Última"), "acaoUltima", "go-last", {QKeySequence(Qt::Key_End)},
-                   [this] { IrParaPagina(NumeroPaginas() - 1); });
+    proxima_ = acao(QStringLiteral(">"), QStringLiteral("Próxima página"), "acaoProxima",
+                    "go-next", {QKeySequence(Qt::Key_PageDown)},
+                    [this] { IrParaPagina(PaginaAtual() + 1); });
+    ultima_ = acao(QStringLiteral(">|"), QStringLiteral("Última página"), "acaoUltima", "go-last",
+                   {QKeySequence(Qt::Key_End)}, [this] { IrParaPagina(NumeroPaginas() - 1); });
     barra->addSeparator();
-    acao(QStringLiteral("&Configurar..."), "acaoConfigurar", "document-page-setup", {},
-         &JanelaVisualizacao::ConfiguraImpressao);
-    acao(QStringLiteral("&Imprimir..."), "acaoImprimir", "document-print",
-         QKeySequence::keyBindings(QKeySequence::Print), &JanelaVisualizacao::Imprime);
-    acao(QStringLiteral("&Salvar..."), "acaoSalvar", "document-save-as",
-         QKeySequence::keyBindings(QKeySequence::Save), &JanelaVisualizacao::PedeArquivoParaSalvar);
-    acao(QStringLiteral("&Abrir..."), "acaoAbrir", "document-open",
-         QKeySequence::keyBindings(QKeySequence::Open), &JanelaVisualizacao::PedeArquivoParaAbrir);
+    acao(QStringLiteral("&Configurar..."), QStringLiteral("Configurar a impressora"),
+         "acaoConfigurar", "document-page-setup", {}, &JanelaVisualizacao::ConfiguraImpressao);
+    acao(QStringLiteral("&Imprimir..."), QStringLiteral("Imprimir"), "acaoImprimir",
+         "document-print", QKeySequence::keyBindings(QKeySequence::Print),
+         &JanelaVisualizacao::Imprime);
+    acao(QStringLiteral("&Salvar..."), QStringLiteral("Salvar em PDF"), "acaoSalvar",
+         "document-save-as", QKeySequence::keyBindings(QKeySequence::Save),
+         &JanelaVisualizacao::PedeArquivoParaSalvar);
+    acao(QStringLiteral("&Abrir..."), QStringLiteral("Abrir um relatório salvo"), "acaoAbrir",
+         "document-open", QKeySequence::keyBindings(QKeySequence::Open),
+         &JanelaVisualizacao::PedeArquivoParaAbrir);
     barra->addSeparator();
-    acao(QStringLiteral("&Fechar"), "acaoFechar", "window-close", {QKeySequence(Qt::Key_Escape)},
-         &QDialog::accept);
+    acao(QStringLiteral("&Fechar"), QStringLiteral("Fechar"), "acaoFechar", "window-close",
+         {QKeySequence(Qt::Key_Escape)}, &QDialog::accept);
 }
 
 double JanelaVisualizacao::ZoomEfetivo() const
@@ -165,7 +172,8 @@ void JanelaVisualizacao::AtualizaZoom()
 void JanelaVisualizacao::resizeEvent(QResizeEvent *evento)
 {
     QDialog::resizeEvent(evento);
-    AtualizaZoom();
+    // Once the layout has given the view its new size.
+    QTimer::singleShot(0, this, &JanelaVisualizacao::AtualizaZoom);
 }
 
 int JanelaVisualizacao::NumeroPaginas() const
