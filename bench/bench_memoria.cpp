@@ -1,6 +1,7 @@
-// Resident memory that each working window and the preview leave behind: each is opened,
-// shown and closed 1,000 times after a warm-up of 50, and the growth of the process's
-// resident set (with free heap pages given back first) is printed per 1,000 openings. Runs on the platform QT_QPA_PLATFORM names
+// Resident memory that each working window and the preview leave behind: after a warm-up
+// of 50, each is opened, shown and closed in three blocks of 1,000, and the growth of the
+// process's resident set (with free heap pages given back first) is printed for each
+// block: a growth that shrinks block by block is a cache filling up, a steady one a leak. Runs on the platform QT_QPA_PLATFORM names
 // (offscreen when unset).
 #include "FontesWine.h"
 #include "JanelaVisualizacao.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int Aquecimento = 50;
 constexpr int Aberturas = 1000;
+constexpr int Blocos = 3;
 
 // Resident memory once the heap has given its free pages back: what stays is in use.
 long ResidenteKb()
@@ -46,9 +48,13 @@ template <class Janela> void AbreEFecha(int vezes)
 template <class Janela> void Mede(const char *nome)
 {
     AbreEFecha<Janela>(Aquecimento);
-    const long antes = ResidenteKb();
-    AbreEFecha<Janela>(Aberturas);
-    std::printf("%-16s %+6ld KB per %d openings\n", nome, ResidenteKb() - antes, Aberturas);
+    std::printf("%-16s", nome);
+    for (int bloco = 0; bloco < Blocos; ++bloco) {
+        const long antes = ResidenteKb();
+        AbreEFecha<Janela>(Aberturas);
+        std::printf(" %+6ld", ResidenteKb() - antes);
+    }
+    std::printf("  KB per %d openings, block by block\n", Aberturas);
     std::fflush(stdout);
 }
 
