@@ -30,13 +30,18 @@ uma_vez() {
 
 mediana() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-declare -A tempo memoria
+# The two programs take turns, so that whatever else the machine does weighs on both alike.
+declare -A resultados tempo memoria
+uma_vez "$minimo" >/dev/null # warms the disk cache
+uma_vez "$bandoro" >/dev/null
+for _ in $(seq "$vezes"); do
+    for nome in minimo bandoro; do
+        resultados[$nome]+="$(uma_vez "${!nome}")"$'\n'
+    done
+done
 for nome in minimo bandoro; do
-    programa=${!nome}
-    uma_vez "$programa" >/dev/null # warms the disk cache
-    resultados=$(for _ in $(seq "$vezes"); do uma_vez "$programa"; done)
-    tempo[$nome]=$(cut -d' ' -f1 <<<"$resultados" | mediana)
-    memoria[$nome]=$(cut -d' ' -f2 <<<"$resultados" | mediana)
+    tempo[$nome]=$(sed '/^$/d' <<<"${resultados[$nome]}" | cut -d' ' -f1 | mediana)
+    memoria[$nome]=$(sed '/^$/d' <<<"${resultados[$nome]}" | cut -d' ' -f2 | mediana)
     printf '%-8s start-up message mapped after %6s ms, peak resident %7s KB (medians of %d runs)\n' \
         "$nome" "${tempo[$nome]}" "${memoria[$nome]}" "$vezes"
 done
