@@ -30,6 +30,7 @@ public:
 
     int Posicao(int banda) const { return posicoes_.at(Indice(banda)); }
     TIndiceCor IndiceCor(int banda) const { return indicesCor_.at(Indice(banda)); }
+    const std::array<TIndiceCor, NumeroBandas> &IndicesCor() const { return indicesCor_; }
 
     const std::string &lbVal(int banda) const { return lbVal_.at(Indice(banda)); }
     const std::string &lbFinal() const { return lbFinal_; }

@@ -37,6 +37,7 @@ public:
     int Item(int lista) const { return itens_.at(Indice(lista)); }
     bool MultiplicadorHabilitado() const { return multiplicadorHabilitado_; }
     TIndiceCor IndiceCor(int banda) const { return indicesCor_.at(Indice(banda)); }
+    const std::array<TIndiceCor, NumeroListas> &IndicesCor() const { return indicesCor_; }
 
     const std::string &lbValorCalculado() const { return lbValorCalculado_; }
     const std::string &lbValoresTolerados() const { return lbValoresTolerados_; }

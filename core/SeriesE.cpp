@@ -83,11 +83,6 @@ bool Decompoe(double valor, Significativos &saida)
     return true;
 }
 
-std::string TextoOhms(double valor)
-{
-    return FormataNumero(valor, Padrao::P4) + " \u03A9";
-}
-
 } // namespace
 
 std::vector<std::string_view> SeriesQueContem(double valor)
@@ -125,8 +120,8 @@ std::string DicaSerieE(double valor)
     });
     if (comum == nomes.end()) {
         const VizinhosE24 vizinhos = VizinhosNaE24(valor);
-        return TextoOhms(valor) + " não é valor comercial da série E24; os mais próximos são " +
-               TextoOhms(vizinhos.abaixo) + " e " + TextoOhms(vizinhos.acima);
+        return TextoEmOhms(valor) + " não é valor comercial da série E24; os mais próximos são " +
+               TextoEmOhms(vizinhos.abaixo) + " e " + TextoEmOhms(vizinhos.acima);
     }
     std::string texto = nomes.size() == 1 ? "Valor comercial da série " : "Valor comercial das séries ";
     for (std::size_t i = 0; i < nomes.size(); ++i) {

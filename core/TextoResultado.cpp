@@ -9,13 +9,12 @@ namespace bandoro {
 
 namespace {
 
-constexpr char Ohm[] = " \u03A9";
-
-std::string ComOhm(std::string texto)
+// A stored range text with the ohm sign itself in place of "W".
+std::string ComOhm(const std::string &texto)
 {
     std::string resultado;
     for (char c : texto)
-        resultado += c == SinalOhm ? std::string(Ohm) : std::string(1, c);
+        resultado += c == SinalOhm ? std::string(" \u03A9") : std::string(1, c);
     return resultado;
 }
 
@@ -50,12 +49,19 @@ std::string CodigoLetras(double valor)
 
 std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores)
 {
-    std::string texto = FormataNumero(valor, Padrao::P4) + Ohm + " ±" +
+    std::string texto = TextoEmOhms(valor) + " ±" +
                         std::to_string(tolerancia) + "% (" +
                         ComOhm(TextoFaixaTolerada(valor, tolerancia)) + ") —";
     for (std::size_t banda = 0; banda < cores.size(); ++banda)
         texto += (banda ? ", " : " ") + std::string(NomesCores.at(cores[banda]));
     return texto + " — " + CodigoLetras(valor);
+}
+
+std::string TextoResultado(std::string_view valorArmazenado, std::string_view tolerancia,
+                           const std::array<TIndiceCor, 4> &cores)
+{
+    return TextoResultado(LeValorArmazenado(valorArmazenado),
+                          LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)), cores);
 }
 
 } // namespace bandoro

@@ -20,4 +20,9 @@ std::string CodigoLetras(double valor);
 // «47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K»
 std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores);
 
+// The same from the texts a calculator keeps: the stored value («47.000W», «47.000W 5%»)
+// and the tolerance as the windows show it («5%»).
+std::string TextoResultado(std::string_view valorArmazenado, std::string_view tolerancia,
+                           const std::array<TIndiceCor, 4> &cores);
+
 } // namespace bandoro

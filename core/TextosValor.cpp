@@ -143,6 +143,11 @@ double LeNumero(std::string_view texto)
     return static_cast<double>(mantissa) / static_cast<double>(PotenciasDez[fracao.size()]);
 }
 
+std::string TextoEmOhms(double valor)
+{
+    return FormataNumero(valor, Padrao::P4) + " \u03A9";
+}
+
 std::string TextoFaixaTolerada(double v, int t)
 {
     const double delta = t * v / 100;

@@ -29,6 +29,9 @@ std::int32_t LeInteiro(std::string_view texto);
 // std::invalid_argument when malformed, std::out_of_range past 15 digits.
 double LeNumero(std::string_view texto);
 
+// The value text with the ohm sign itself, for plain Unicode text: 47000 -> "47.000 Ω".
+std::string TextoEmOhms(double valor);
+
 // "low W ~ high W" for value v and a whole tolerance percentage t.
 std::string TextoFaixaTolerada(double v, int t);
 

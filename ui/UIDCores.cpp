@@ -7,7 +7,6 @@
 #include "RotuloValor.h"
 #include "SeriesE.h"
 #include "TextoResultado.h"
-#include "TextosValor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -96,21 +95,14 @@ TfrIDCores::TfrIDCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialog
     lbMargem_ = findChild<QLabel *>(QStringLiteral("lbMargem"));
     connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
             &QDialog::accept);
-    OfereceCopia(this, {lbFinal_, lbValoresTolerados_}, [this] { return TextoCopia(); });
+    OfereceCopia(this, {lbFinal_, lbValoresTolerados_}, [this] {
+        return QString::fromStdString(
+            TextoResultado(calculadora_.lbFinal(),
+                           calculadora_.lbVal(CalculadoraCores::NumeroBandas),
+                           calculadora_.IndicesCor()));
+    });
 
     FormCreate();
-}
-
-QString TfrIDCores::TextoCopia() const
-{
-    const std::string &tolerancia = calculadora_.lbVal(CalculadoraCores::NumeroBandas);
-    std::array<TIndiceCor, CalculadoraCores::NumeroBandas> cores{};
-    for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda)
-        cores[banda - 1] = calculadora_.IndiceCor(banda);
-    return QString::fromStdString(
-        TextoResultado(LeValorArmazenado(calculadora_.lbFinal()),
-                       LeInteiro(std::string_view(tolerancia).substr(0, tolerancia.size() - 1)),
-                       cores));
 }
 
 void TfrIDCores::FormCreate()

@@ -29,7 +29,6 @@ private:
     void FormCreate();
     void udCorClick(int banda);
     void CalculaValor();
-    QString TextoCopia() const;
 
     CalculadoraCores calculadora_;
     std::array<ExibicaoBanda, CalculadoraCores::NumeroBandas> bandas_;

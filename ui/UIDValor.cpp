@@ -5,7 +5,6 @@
 #include "RotuloValor.h"
 #include "SeriesE.h"
 #include "TextoResultado.h"
-#include "TextosValor.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -84,22 +83,15 @@ TfrIDValor::TfrIDValor(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialog
     lbValoresTolerados_ = findChild<RotuloValor *>(QStringLiteral("lbValoresTolerados"));
     connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
             &QDialog::accept);
-    OfereceCopia(this, {lbValorCalculado_, lbValoresTolerados_}, [this] { return TextoCopia(); });
+    OfereceCopia(this, {lbValorCalculado_, lbValoresTolerados_}, [this] {
+        constexpr int ListaTolerancia = CalculadoraValor::NumeroListas;
+        return QString::fromStdString(TextoResultado(
+            calculadora_.lbValorCalculado(),
+            CalculadoraValor::Itens(ListaTolerancia)[calculadora_.Item(ListaTolerancia)],
+            calculadora_.IndicesCor()));
+    });
 
     FormCreate();
-}
-
-QString TfrIDValor::TextoCopia() const
-{
-    constexpr int ListaTolerancia = CalculadoraValor::NumeroListas;
-    const std::string_view tolerancia =
-        CalculadoraValor::Itens(ListaTolerancia)[calculadora_.Item(ListaTolerancia)];
-    std::array<TIndiceCor, CalculadoraValor::NumeroListas> cores{};
-    for (int banda = 1; banda <= CalculadoraValor::NumeroListas; ++banda)
-        cores[banda - 1] = calculadora_.IndiceCor(banda);
-    return QString::fromStdString(
-        TextoResultado(LeValorArmazenado(calculadora_.lbValorCalculado()),
-                       LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)), cores));
 }
 
 void TfrIDValor::FormCreate()

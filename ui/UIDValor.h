@@ -29,7 +29,6 @@ private:
     // The change handler of all four lists.
     void cbBandaChange(int lista);
     void CalculaFaixaTolerada();
-    QString TextoCopia() const;
 
     CalculadoraValor calculadora_;
     std::array<ExibicaoBanda, CalculadoraValor::NumeroListas> bandas_;
