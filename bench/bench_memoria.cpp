@@ -1,8 +1,10 @@
 // Resident memory that each working window and the preview leave behind: after a warm-up
 // of 50, each is opened, shown and closed in three blocks of 1,000, and the growth of the
 // process's resident set (with free heap pages given back first) is printed for each
-// block: a growth that shrinks block by block is a cache filling up, a steady one a leak. Runs on the platform QT_QPA_PLATFORM names
-// (offscreen when unset).
+// block: a growth that shrinks block by block is a cache filling up, a steady one a leak.
+// Beside it, the growth of the heap bytes in use: where the resident set grows and these
+// do not, the heap is fragmenting, not holding on to anything. Runs on the platform
+// QT_QPA_PLATFORM names (offscreen when unset).
 #include "FontesWine.h"
 #include "JanelaVisualizacao.h"
 #include "UIDCores.h"
@@ -33,6 +35,11 @@ long ResidenteKb()
     return campos.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+long HeapEmUsoKb()
+{
+    return long(mallinfo2().uordblks / 1024);
+}
+
 template <class Janela> void AbreEFecha(int vezes)
 {
     for (int vez = 0; vez < vezes; ++vez) {
@@ -50,9 +57,11 @@ template <class Janela> void Mede(const char *nome)
     AbreEFecha<Janela>(Aquecimento);
     std::printf("%-16s", nome);
     for (int bloco = 0; bloco < Blocos; ++bloco) {
-        const long antes = ResidenteKb();
+        const long residenteAntes = ResidenteKb();
+        const long heapAntes = HeapEmUsoKb();
         AbreEFecha<Janela>(Aberturas);
-        std::printf(" %+6ld", ResidenteKb() - antes);
+        std::printf(" %+6ld (heap %+6ld)", ResidenteKb() - residenteAntes,
+                    HeapEmUsoKb() - heapAntes);
     }
     std::printf("  KB per %d openings, block by block\n", Aberturas);
     std::fflush(stdout);

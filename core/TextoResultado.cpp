@@ -9,12 +9,16 @@ namespace bandoro {
 
 namespace {
 
-// A stored range text with the ohm sign itself in place of "W".
-std::string ComOhm(const std::string &texto)
+// A stored text with `ohm` in place of each "W".
+std::string TrocaSinalOhm(std::string_view texto, std::string_view ohm)
 {
     std::string resultado;
-    for (char c : texto)
-        resultado += c == SinalOhm ? std::string(" \u03A9") : std::string(1, c);
+    for (char c : texto) {
+        if (c == SinalOhm)
+            resultado += ohm;
+        else
+            resultado += c;
+    }
     return resultado;
 }
 
@@ -51,7 +55,7 @@ std::string TextoResultado(double valor, int tolerancia, const std::array<TIndic
 {
     std::string texto = TextoEmOhms(valor) + " ±" +
                         std::to_string(tolerancia) + "% (" +
-                        ComOhm(TextoFaixaTolerada(valor, tolerancia)) + ") —";
+                        TrocaSinalOhm(TextoFaixaTolerada(valor, tolerancia), " \u03A9") + ") —";
     for (std::size_t banda = 0; banda < cores.size(); ++banda)
         texto += (banda ? ", " : " ") + std::string(NomesCores.at(cores[banda]));
     return texto + " — " + CodigoLetras(valor);
@@ -62,6 +66,17 @@ std::string TextoResultado(std::string_view valorArmazenado, std::string_view to
 {
     return TextoResultado(LeValorArmazenado(valorArmazenado),
                           LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)), cores);
+}
+
+std::string TextoParaLeitor(std::string_view valorArmazenado)
+{
+    // "~" would be read out as "til": a range reads as "de ... a ...".
+    constexpr std::string_view SinalFaixa = " ~ ";
+    const std::size_t faixa = valorArmazenado.find(SinalFaixa);
+    if (faixa == std::string_view::npos)
+        return TrocaSinalOhm(valorArmazenado, " ohms");
+    return "de " + TrocaSinalOhm(valorArmazenado.substr(0, faixa), " ohms") + " a " +
+           TrocaSinalOhm(valorArmazenado.substr(faixa + SinalFaixa.size()), " ohms");
 }
 
 } // namespace bandoro

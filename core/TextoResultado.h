@@ -1,5 +1,6 @@
-// A result as one line of plain Unicode text, for the clipboard: the value with the ohm
-// sign, its tolerance and range, the four band colours and the letter code.
+// Results as plain text for other programs: one Unicode line for the clipboard (the value
+// with the ohm sign, its tolerance and range, the four band colours and the letter code),
+// and the words a screen reader says for a stored value text.
 #pragma once
 
 #include "CodigoCores.h"
@@ -24,5 +25,9 @@ std::string TextoResultado(double valor, int tolerancia, const std::array<TIndic
 // and the tolerance as the windows show it («5%»).
 std::string TextoResultado(std::string_view valorArmazenado, std::string_view tolerancia,
                            const std::array<TIndiceCor, 4> &cores);
+
+// A stored value text as a screen reader should say it: «47.000W» -> «47.000 ohms»,
+// «47.000W 5%» -> «47.000 ohms 5%», «44.650W ~ 49.350W» -> «de 44.650 ohms a 49.350 ohms».
+std::string TextoParaLeitor(std::string_view valorArmazenado);
 
 } // namespace bandoro

@@ -3,6 +3,7 @@
 // closed after a grace period and reported, so a test fails instead of hanging.
 #pragma once
 
+#include "Acessibilidade.h"
 #include "FontesWine.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ inline bool EmWayland()
 }
 
 // Runs a GUI test on the offscreen platform unless another one was asked for, with the
-// typefaces the program registers at start-up.
+// typefaces and accessible interfaces the program installs at start-up.
 #define BANDORO_TESTE_GUI(Classe)                                                                  \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
@@ -128,6 +129,7 @@ inline bool EmWayland()
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication aplicacao(argc, argv);                                                        \
         bandoro::RegistraFontesWine();                                                             \
+        bandoro::InstalaAcessibilidade();                                                          \
         Classe teste;                                                                              \
         return QTest::qExec(&teste, argc, argv);                                                   \
     }

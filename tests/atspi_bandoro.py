@@ -99,11 +99,11 @@ def centro(nome, titulo=None):
 
 
 def visualiza_e_encerra():
-    aciona("Mostra a Tabela de Cores", "Bandoro 3.1")
-    aciona("Imprime a Tabela de Cores", "Bandoro 3.1 - Tabela de Cores")
+    aciona("Tabela", "Bandoro 3.1")
+    aciona("Imprimir", "Bandoro 3.1 - Tabela de Cores")
     aciona("Fechar", "Bandoro - Tabela de Cores dos Resistores")
-    aciona("Fecha esta janela", "Bandoro 3.1 - Tabela de Cores")
-    aciona("Encerra a Aplicação", "Bandoro 3.1")
+    aciona("Fechar", "Bandoro 3.1 - Tabela de Cores")
+    aciona("Sair", "Bandoro 3.1")
     aciona("Sim", "Confirmação")
 
 

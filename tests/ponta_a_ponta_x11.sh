@@ -54,22 +54,22 @@ espera_fechar() {
 
 confere() { [ "$2" = "$3" ] || falha "$1: expected «$3», got «$2»"; }
 
-relatorio="$servidores_pasta/sanitizadores.log"
-inicia_programa env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=$relatorio" "$programa"
+inicia_bandoro "$programa"
 
 texto=$("${leitor[@]}" texto-alerta "Informação")
 confere "start-up message" "${texto%%$'\n'*}" "Bandoro 3.1"
 clica_controle OK "Informação"
 
 # Identify by colours: up arrows stepped 4, 7, 3 and 4 times.
-clica_controle "Identifica os Resistores pela Cor" "Bandoro 3.1"
+clica_controle "Cor" "Bandoro 3.1"
 passos=(4 7 3 4)
 setas_x=(103 223 343 463)
 for banda in 0 1 2 3; do
     for _ in $(seq "${passos[banda]}"); do clica "Bandoro 3.1 - Por Cor" "${setas_x[banda]}" 38; done
 done
-confere "lbFinal" "$("${leitor[@]}" nome "47.000" "Bandoro 3.1 - Por Cor")" "47.000W"
-confere "lbValoresTolerados" "$("${leitor[@]}" nome "44.650" "Bandoro 3.1 - Por Cor")" "44.650W ~ 49.350W"
+confere "lbFinal" "$("${leitor[@]}" nome "47.000" "Bandoro 3.1 - Por Cor")" "47.000 ohms"
+confere "lbValoresTolerados" "$("${leitor[@]}" nome "de 44.650" "Bandoro 3.1 - Por Cor")" \
+    "de 44.650 ohms a 49.350 ohms"
 read -r x0 y0 < <(origem "Bandoro 3.1 - Por Cor")
 confere "swatch 1" "$(pixel $((x0 + 50)) $((y0 + 50)))" "255,255,0"
 confere "swatch 2" "$(pixel $((x0 + 170)) $((y0 + 50)))" "177,49,191"
@@ -79,19 +79,19 @@ xdotool key alt+f
 espera_fechar "Bandoro 3.1 - Por Cor"
 
 # Identify by value: "4" in the first list, then "7" and ".000" by keyboard.
-clica_controle "Identifica os Resistores pelo Valor" "Bandoro 3.1"
+clica_controle "Valor" "Bandoro 3.1"
 clica "Bandoro 3.1 - Por Valor" 30 45
 xdotool key Down Down Down Down Return
 clica "Bandoro 3.1 - Por Valor" 80 45
 xdotool key Down Down Down Down Down Down Down Return
 clica "Bandoro 3.1 - Por Valor" 180 45
 xdotool key Down Down Down Return
-confere "lbValorCalculado" "$("${leitor[@]}" nome "47.000" "Bandoro 3.1 - Por Valor")" "47.000W 5%"
+confere "lbValorCalculado" "$("${leitor[@]}" nome "47.000" "Bandoro 3.1 - Por Valor")" "47.000 ohms 5%"
 xdotool key alt+f
 espera_fechar "Bandoro 3.1 - Por Valor"
 
 # The table and its preview.
-clica_controle "Mostra a Tabela de Cores" "Bandoro 3.1"
+clica_controle "Tabela" "Bandoro 3.1"
 xdotool search --sync --onlyvisible --name "^Bandoro 3.1 - Tabela de Cores\$" >/dev/null
 xdotool key alt+i
 xdotool search --sync --onlyvisible --name "^Bandoro - Tabela de Cores dos Resistores\$" >/dev/null
@@ -102,20 +102,14 @@ clica "Bandoro 3.1 - Tabela de Cores" 559 392
 espera_fechar "Bandoro 3.1 - Tabela de Cores"
 
 # The exit question: "Não" keeps the program, "Sim" ends it.
-clica_controle "Encerra a Aplicação" "Bandoro 3.1"
+clica_controle "Sair" "Bandoro 3.1"
 xdotool search --sync --onlyvisible --name "^Confirmação\$" >/dev/null
 xdotool key alt+n
 espera_fechar "Confirmação"
 kill -0 "$programa_pid" || falha "the program ended on «Não»"
-clica_controle "Encerra a Aplicação" "Bandoro 3.1"
+clica_controle "Sair" "Bandoro 3.1"
 xdotool search --sync --onlyvisible --name "^Confirmação\$" >/dev/null
 xdotool key alt+s
 
-codigo=0
-wait "$programa_pid" || codigo=$?
-if compgen -G "$relatorio*" >/dev/null; then
-    cat "$relatorio"* >&2
-    falha "the sanitizers reported the above"
-fi
-confere "exit code" "$codigo" 0
+espera_saida_limpa
 echo "driven from outside: start-up, colours 4-7-3-Dourado, value 47.000, table, preview, exit"

@@ -12,17 +12,9 @@ source "$raiz/tests/servidores.sh"
 inicia_x11_acessivel
 
 for vez in $(seq "$vezes"); do
-    relatorio="$servidores_pasta/sanitizadores-$vez.log"
-    inicia_programa env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=$relatorio" "$programa"
+    inicia_bandoro "$programa"
     "${leitor[@]}" aciona OK "Informação"
     "${leitor[@]}" visualiza-e-encerra
-    codigo=0
-    wait "$programa_pid" || codigo=$?
-    if compgen -G "$relatorio*" >/dev/null; then
-        cat "$relatorio"* >&2
-        echo "FAIL: run $vez: the sanitizers reported the above" >&2
-        exit 1
-    fi
-    [ "$codigo" -eq 0 ] || { echo "FAIL: run $vez ended with code $codigo" >&2; exit 1; }
+    espera_saida_limpa || { echo "in run $vez" >&2; exit 1; }
 done
 echo "$vezes clean exits after the preview"

@@ -4,6 +4,7 @@
 
 servidores_pasta=$(mktemp -d "${TMPDIR:-/tmp}/bandoro-servidores.XXXXXX")
 servidores_pids=()
+bandoro_execucoes=0
 
 para_servidores() {
     set +e
@@ -53,6 +54,26 @@ inicia_programa() {
     "$@" &
     programa_pid=$!
     servidores_pids+=($programa_pid)
+}
+
+# Starts the program under test ($1) with the sanitizers writing to a report of this run's
+# own; sets programa_pid and relatorio.
+inicia_bandoro() {
+    relatorio="$servidores_pasta/sanitizadores-$((++bandoro_execucoes)).log"
+    inicia_programa env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=$relatorio" "$1"
+}
+
+# Waits for the program started by inicia_bandoro to end; fails, saying why, unless it
+# exited with 0 and the sanitizers reported nothing.
+espera_saida_limpa() {
+    local codigo=0
+    wait "$programa_pid" || codigo=$?
+    if compgen -G "$relatorio*" >/dev/null; then
+        cat "$relatorio"* >&2
+        echo "FAIL: the sanitizers reported the above" >&2
+        return 1
+    fi
+    [ "$codigo" -eq 0 ] || { echo "FAIL: the program ended with code $codigo" >&2; return 1; }
 }
 
 # A private XDG_RUNTIME_DIR, where the accessibility bus and Wayland put their sockets.

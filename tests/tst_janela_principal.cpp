@@ -6,6 +6,7 @@
 #include "UIDValor.h"
 #include "UPrincipal.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -129,15 +130,15 @@ void TesteJanelaPrincipal::legendasEDicas()
     QCOMPARE(principal->windowTitle(), "Bandoro 3.1");
     QCOMPARE(principal->size(), QSize(348, 254));
     struct Botao {
-        const char *nome, *texto, *dica;
+        const char *nome, *texto, *dica, *nomeAcessivel;
         QRect geometria;
     };
     const Botao botoes[] = {
-        {"bnFechar", "Sai&r", "Encerra a Aplicação", {239, 104, 75, 25}},
-        {"bnValor", "&Valor", "Identifica os Resistores pelo Valor", {83, 104, 75, 25}},
-        {"bnCor", "&Cor", "Identifica os Resistores pela Cor", {5, 104, 75, 25}},
-        {"bbnSobre", "", "Sobre...", {317, 104, 27, 25}},
-        {"bnTabela", "Tabela", "Mostra a Tabela de Cores", {161, 104, 75, 25}},
+        {"bnFechar", "Sai&r", "Encerra a Aplicação", "Sair", {239, 104, 75, 25}},
+        {"bnValor", "&Valor", "Identifica os Resistores pelo Valor", "Valor", {83, 104, 75, 25}},
+        {"bnCor", "&Cor", "Identifica os Resistores pela Cor", "Cor", {5, 104, 75, 25}},
+        {"bbnSobre", "", "Sobre...", "Sobre", {317, 104, 27, 25}},
+        {"bnTabela", "Tabela", "Mostra a Tabela de Cores", "Tabela", {161, 104, 75, 25}},
     };
     for (const Botao &b : botoes) {
         auto *botao = principal->findChild<QPushButton *>(QLatin1String(b.nome));
@@ -146,7 +147,10 @@ void TesteJanelaPrincipal::legendasEDicas()
         QCOMPARE(botao->toolTip(), QString::fromUtf8(b.dica));
         QCOMPARE(botao->geometry(), b.geometria);
         QVERIFY(!botao->icon().isNull());
-        QVERIFY(!botao->accessibleName().isEmpty());
+        // Screen readers say the caption without its accelerator, then the tooltip.
+        QAccessibleInterface *acessivel = QAccessible::queryAccessibleInterface(botao);
+        QCOMPARE(acessivel->text(QAccessible::Name), QString::fromUtf8(b.nomeAcessivel));
+        QCOMPARE(acessivel->text(QAccessible::Description), QString::fromUtf8(b.dica));
     }
     QCOMPARE(principal->findChild<QLabel *>("lblLattes")->text(),
              "Currículo na plataforma Lattes (CNPq)");

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void preenchimentosNaTela_data();
     void preenchimentosNaTela();
     void botoesETabulacao();
+    void glifosNaEscalaDaTela_data();
+    void glifosNaEscalaDaTela();
     void copiaATabela();
     void imprimirAbreAVisualizacaoDuasVezes();
 
@@ -180,6 +182,39 @@ void TesteJanelaTabela::botoesETabulacao()
 
     QTest::mouseClick(fechar, Qt::LeftButton);
     QCOMPARE(janela.result(), int(QDialog::Accepted));
+}
+
+void TesteJanelaTabela::glifosNaEscalaDaTela_data()
+{
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("glifo");
+    QTest::newRow("imprimir") << "bnImprime" << "impressora";
+    QTest::newRow("fechar") << "bnFechar" << "porta";
+}
+
+// At a device pixel ratio of 2 the buttons draw the double-size pictures, not the 16 x 16
+// ones scaled up; at 1 the 16 x 16 pixel art itself. Normal on the left, disabled beside it.
+void TesteJanelaTabela::glifosNaEscalaDaTela()
+{
+    QFETCH(QString, botao);
+    QFETCH(QString, glifo);
+    TfrTabelaCores janela;
+    janela.show();
+    auto *botaoComGlifo = janela.findChild<QPushButton *>(botao);
+    const qreal razao = botaoComGlifo->devicePixelRatioF();
+    const bool dobro = razao >= 2;
+    const QImage par(QStringLiteral(":/glifos/%1%2.xpm").arg(glifo, dobro ? "@2x" : ""));
+    const int lado = dobro ? 32 : 16;
+    const QSize tamanho = botaoComGlifo->iconSize();
+    QCOMPARE(tamanho, QSize(16, 16));
+    const auto desenhado = [&](QIcon::Mode modo) {
+        return botaoComGlifo->icon().pixmap(tamanho, razao, modo).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+    };
+    QCOMPARE(desenhado(QIcon::Normal),
+             par.copy(0, 0, lado, lado).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(desenhado(QIcon::Disabled),
+             par.copy(lado, 0, lado, lado).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TesteJanelaTabela::imprimirAbreAVisualizacaoDuasVezes()

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void textoResultado_data();
     void textoResultado();
     void leValorArmazenado();
+    void textoParaLeitor_data();
+    void textoParaLeitor();
 };
 
 namespace {
@@ -149,6 +151,24 @@ void TesteResultado::leValorArmazenado()
     QCOMPARE(LeValorArmazenado("47.000W 5%"), 47000.0);
     QCOMPARE(LeValorArmazenado("0,47W 10%"), 0.47);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, LeValorArmazenado("47.000"));
+}
+
+void TesteResultado::textoParaLeitor_data()
+{
+    QTest::addColumn<QString>("armazenado");
+    QTest::addColumn<QString>("falado");
+    QTest::newRow("valor") << "47.000W" << "47.000 ohms";
+    QTest::newRow("valor-e-tolerancia") << "47.000W 5%" << "47.000 ohms 5%";
+    QTest::newRow("decimal") << "0,47W" << "0,47 ohms";
+    QTest::newRow("faixa") << "44.650W ~ 49.350W" << "de 44.650 ohms a 49.350 ohms";
+    QTest::newRow("faixa-zero") << "0W ~ 0W" << "de 0 ohms a 0 ohms";
+}
+
+void TesteResultado::textoParaLeitor()
+{
+    QFETCH(QString, armazenado);
+    QFETCH(QString, falado);
+    QCOMPARE(QString::fromStdString(TextoParaLeitor(armazenado.toStdString())), falado);
 }
 
 QTEST_APPLESS_MAIN(TesteResultado)

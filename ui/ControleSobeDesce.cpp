@@ -1,5 +1,6 @@
 #include "ControleSobeDesce.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
@@ -31,6 +32,12 @@ void ControleSobeDesce::Passo(int direcao)
     if (nova == posicao_)
         return;
     posicao_ = nova;
+    update();
+    // Screen readers announce the new position; the accessible name carries it too.
+    QAccessibleValueChangeEvent valor(this, posicao_);
+    QAccessible::updateAccessibility(&valor);
+    QAccessibleEvent nome(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nome);
     Q_EMIT Passou(posicao_);
 }
 

@@ -15,7 +15,10 @@ public:
     explicit ControleSobeDesce(QWidget *pai = nullptr);
 
     void DefineMaximo(int maximo);
+    int Maximo() const { return maximo_; }
     int Posicao() const { return posicao_; }
+    // Moves by `direcao` positions, as far as the range allows.
+    void Passo(int direcao);
 
     QSize sizeHint() const override { return {13, 40}; }
 
@@ -32,7 +35,6 @@ protected:
 private:
     enum class Seta { Nenhuma, Cima, Baixo };
 
-    void Passo(int direcao);
     void Repete();
 
     int maximo_ = 0;

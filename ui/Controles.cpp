@@ -4,9 +4,9 @@
 #include "CorQt.h"
 #include "FonteSymbol.h"
 #include "Forma.h"
+#include "ListaEscolha.h"
 #include "RotuloValor.h"
 
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
@@ -33,17 +33,20 @@ QIcon IconeDeGlifo(const char *recurso)
     const QString caminho = QString::fromLatin1(recurso);
     if (const auto feito = icones.constFind(caminho); feito != icones.constEnd())
         return *feito;
-    // The glyph file holds the normal image and, beside it, the disabled one.
-    const QPixmap par(caminho);
+    // Each glyph file holds the normal image and, beside it, the disabled one. The @2x file
+    // has the same pictures drawn at double size, which Qt picks on screens of a device
+    // pixel ratio of 2 or more.
     QIcon icone;
-    icone.addPixmap(par.copy(0, 0, LadoGlifo, LadoGlifo), QIcon::Normal);
-    icone.addPixmap(par.copy(LadoGlifo, 0, LadoGlifo, LadoGlifo), QIcon::Disabled);
+    const std::pair<QString, int> tamanhos[] = {
+        {caminho, LadoGlifo},
+        {QString(caminho).replace(QLatin1String(".xpm"), QLatin1String("@2x.xpm")), 2 * LadoGlifo},
+    };
+    for (const auto &[arquivo, lado] : tamanhos) {
+        const QPixmap par(arquivo);
+        icone.addPixmap(par.copy(0, 0, lado, lado), QIcon::Normal);
+        icone.addPixmap(par.copy(lado, 0, lado, lado), QIcon::Disabled);
+    }
     return icones.insert(caminho, icone).value();
-}
-
-QString SemAcelerador(const char *texto)
-{
-    return QString::fromUtf8(texto).remove(QLatin1Char('&'));
 }
 
 QWidget *CriaControle(QWidget *pai, const DescricaoControle &d, double escala)
@@ -89,7 +92,7 @@ QWidget *CriaControle(QWidget *pai, const DescricaoControle &d, double escala)
         return botao;
     }
     case TipoControle::Lista:
-        return new QComboBox(pai);
+        return new ListaEscolha(pai);
     }
     Q_UNREACHABLE();
 }
@@ -150,9 +153,8 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
         controle->setGeometry(Escala(d.geometria, escala));
         if (d.dica)
             controle->setToolTip(QString::fromUtf8(d.dica));
-        controle->setAccessibleName(d.dica     ? QString::fromUtf8(d.dica)
-                                    : *d.texto ? SemAcelerador(d.texto)
-                                               : QString::fromLatin1(d.nome));
+        if (d.nomeAcessivel)
+            controle->setAccessibleName(QString::fromUtf8(d.nomeAcessivel));
         if (d.fundoOpaco)
             controle->setAutoFillBackground(true);
         if (d.cursorMao)

@@ -1,6 +1,7 @@
 // Windows describe their controls as a table of DescricaoControle, back to front, and
 // ConstroiControles creates them: positions and sizes in pixels at 96 dpi, fonts as pixel
-// heights, as the layouts were drawn.
+// heights, as the layouts were drawn. Screen readers name labels and buttons by their texts
+// and describe a control by its tooltip; others get their name here or from their window.
 #pragma once
 
 #include "DesenhoResistor.h"
@@ -44,7 +45,8 @@ struct DescricaoControle {
     const char *texto = "";
     Fonte fonte = {};
     const char *pai = nullptr; // objectName of an earlier panel; nullptr: the window
-    const char *dica = nullptr;
+    const char *dica = nullptr;   // tooltip, and the description screen readers give
+    const char *nomeAcessivel = nullptr; // for a control without text of its own
     const char *glifo = nullptr; // resource path of a 32 x 16 normal + disabled glyph pair
     int maximo = 0;
     ValorCor preenchimento = 0;

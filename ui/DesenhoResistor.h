@@ -6,6 +6,7 @@
 #include "CodigoCores.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -26,17 +27,21 @@ void CriaDesenhoResistor(QWidget *pai, QPoint ancora, const ListrasResistor &lis
                          double escala = 1);
 void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala = 1);
 
+// What band k (1..4) is, as screen readers name it: «1ª banda», ... «4ª banda (tolerância)».
+QString PapelDaBanda(int banda);
+
 // The three places a calculator window shows band k: the swatch "shCor<k>", the colour name
-// "lbCor<k>" and the stripe "shRCor<k>".
+// "lbCor<k>" and the stripe "shRCor<k>"; and the band's PapelDaBanda.
 struct ExibicaoBanda {
     Forma *amostra = nullptr;
     QLabel *nome = nullptr;
     Forma *listra = nullptr;
+    QString papel;
 
     static ExibicaoBanda Encontra(QWidget *janela, int banda);
 };
 
-// Paints the band's swatch, name and stripe, lets the window repaint, runs `recalcula`, and
+// Paints the band's swatch, name and stripe (naming the colour to screen readers), lets the window repaint, runs `recalcula`, and
 // lets it repaint again. Pending input is handled inside, so another band may be shown
 // meanwhile; `recalcula` must read the current state. Returns early when the window goes
 // away while events are handled.

@@ -93,6 +93,8 @@ void JanelaVisualizacao::CriaBarraFerramentas()
                                              dica, teclas.constFirst().toString(
                                                        QKeySequence::NativeText)));
         connect(a, &QAction::triggered, this, funcao);
+        // Screen readers say what the button does: its caption may be a sign such as "|<".
+        barra->widgetForAction(a)->setAccessibleName(dica);
         return a;
     };
     const auto zoom = [this](double fator) {
@@ -114,7 +116,7 @@ void JanelaVisualizacao::CriaBarraFerramentas()
          [this, zoom] { zoom(ZoomEfetivo() / PassoZoom); });
     lbZoom_ = new QLabel(barra);
     lbZoom_->setObjectName(QStringLiteral("lbZoom"));
-    lbZoom_->setAccessibleName(QStringLiteral("Zoom"));
+    lbZoom_->setAccessibleDescription(QStringLiteral("Zoom"));
     barra->addWidget(lbZoom_);
     connect(vista_, &QPdfView::zoomFactorChanged, this, &JanelaVisualizacao::AtualizaZoom);
     connect(vista_, &QPdfView::zoomModeChanged, this, &JanelaVisualizacao::AtualizaZoom);

@@ -2,6 +2,7 @@
 
 #include "Controles.h"
 #include "FonteSymbol.h"
+#include "TextoResultado.h"
 
 namespace bandoro {
 
@@ -13,7 +14,8 @@ RotuloValor::RotuloValor(QWidget *pai) : QLabel(pai)
 void RotuloValor::DefineValor(const QString &textoArmazenado)
 {
     valor_ = textoArmazenado;
-    setAccessibleName(valor_);
+    // Screen readers would spell the stored "W" as a letter.
+    setAccessibleName(QString::fromStdString(TextoParaLeitor(valor_.toStdString())));
     MostraTexto(this, TextoParaSimbolos(valor_));
 }
 

@@ -1,5 +1,6 @@
 // A label for value texts. It keeps the text as stored ("47.000W", "0W ~ 0W") and draws it
-// in the Symbol face, where "W" reads as Ω and "~" as ∼.
+// in the Symbol face, where "W" reads as Ω and "~" as ∼; screen readers get it in words
+// ("47.000 ohms").
 #pragma once
 
 #include <QLabel>

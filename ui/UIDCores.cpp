@@ -87,6 +87,8 @@ TfrIDCores::TfrIDCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialog
         bandas_[banda - 1] = ExibicaoBanda::Encontra(this, banda);
         lbVal_[banda - 1] = findChild<QLabel *>(QStringLiteral("lbVal%1").arg(banda));
         udCor_[banda - 1] = findChild<ControleSobeDesce *>(QStringLiteral("udCor%1").arg(banda));
+        udCor_[banda - 1]->setAccessibleName(bandas_[banda - 1].papel);
+        lbVal_[banda - 1]->setAccessibleDescription(bandas_[banda - 1].papel);
         connect(udCor_[banda - 1], &ControleSobeDesce::Passou, this,
                 [this, banda] { udCorClick(banda); });
     }

@@ -71,9 +71,13 @@ TfrIDValor::TfrIDValor(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialog
         bandas_[lista - 1] = ExibicaoBanda::Encontra(this, lista);
         QComboBox *cb = findChild<QComboBox *>(QStringLiteral("cbBanda%1").arg(lista));
         cbBanda_[lista - 1] = cb;
+        cb->setAccessibleName(bandas_[lista - 1].papel);
         for (std::string_view item : CalculadoraValor::Itens(lista)) {
             cb->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
             cb->setItemData(cb->count() - 1, QSize(0, AlturaItem), Qt::SizeHintRole);
+            if (item.empty())
+                cb->setItemData(cb->count() - 1, QStringLiteral("em branco"),
+                                Qt::AccessibleTextRole);
         }
         cb->resize(cb->width(), cb->sizeHint().height());
         // Only the user's picks count as changes; selections made here do not.

@@ -37,7 +37,7 @@ const DescricaoControle Controles[] = {
     {.tipo = TipoControle::Desenho, .geometria = {89, 5, 0, 0}, .listras = {4, 2, 6, 10}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {89, 5, 0, 0}},
     {.tipo = TipoControle::Painel, .nome = "pnMensagem", .geometria = {0, 137, 348, 117},
-     .fonte = {"Arial", 11}},
+     .fonte = {"Arial", 11}, .nomeAcessivel = "Contato do autor"},
     {.tipo = TipoControle::Rotulo, .nome = "lbNome", .geometria = {70, 8, 208, 16},
      .texto = contato::Nome, .fonte = {"Arial", 13, true}, .pai = "pnMensagem"},
     {.tipo = TipoControle::RotuloLink, .nome = "lbSite", .geometria = {102, 25, 145, 15},
@@ -59,7 +59,7 @@ const DescricaoControle Controles[] = {
      .texto = "&Cor", .fonte = Botoes, .dica = "Identifica os Resistores pela Cor",
      .glifo = ":/glifos/cor.xpm"},
     {.tipo = TipoControle::Botao, .nome = "bbnSobre", .geometria = {317, 104, 27, 25},
-     .dica = "Sobre...", .glifo = ":/glifos/sobre.xpm"},
+     .dica = "Sobre...", .nomeAcessivel = "Sobre", .glifo = ":/glifos/sobre.xpm"},
     {.tipo = TipoControle::Botao, .nome = "bnTabela", .geometria = {161, 104, 75, 25},
      .texto = "Tabela", .fonte = Botoes, .dica = "Mostra a Tabela de Cores",
      .glifo = ":/glifos/tabela.xpm"},
@@ -95,6 +95,8 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
         auto *rotulo = findChild<QLabel *>(QLatin1String(link.first));
         rotulo->setMouseTracking(true);
         rotulo->installEventFilter(this);
+        rotulo->setAccessibleDescription(
+            QStringLiteral("Link para %1").arg(link.second.toString(QUrl::RemoveQuery)));
     }
 
     auto *bnFechar = findChild<QPushButton *>(QStringLiteral("bnFechar"));

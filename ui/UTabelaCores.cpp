@@ -102,16 +102,17 @@ void TfrTabelaCores::ConstroiTabela(double escala)
     const int larguraInterna = LarguraColuna - 2 * Bisel;
 
     for (int coluna = 0; coluna < int(TitulosTabelaCores.size()); ++coluna) {
+        const QString textoTitulo = QString::fromUtf8(TitulosTabelaCores[coluna]);
         QLabel *painelColuna = PainelElevado(
             principal, QLatin1String(NomesColunas[coluna]),
             Escala({Bisel + coluna * LarguraColuna, Bisel, LarguraColuna, alturaColuna}, escala));
+        painelColuna->setAccessibleName(QStringLiteral("Coluna %1").arg(textoTitulo));
 
         QLabel *titulo = PainelElevado(
             painelColuna, QStringLiteral("%1Titulo").arg(QLatin1String(NomesColunas[coluna])),
             Escala({Bisel, Bisel, larguraInterna, AlturaTitulo}, escala));
-        titulo->setText(QString::fromUtf8(TitulosTabelaCores[coluna]));
+        titulo->setText(textoTitulo);
         titulo->setAlignment(Qt::AlignCenter);
-        titulo->setAccessibleName(titulo->text());
 
         for (int linha = 0; linha < int(LinhasTabelaCores.size()); ++linha) {
             const LinhaTabelaCores &dados = LinhasTabelaCores[linha];
@@ -124,23 +125,30 @@ void TfrTabelaCores::ConstroiTabela(double escala)
             celula->setFont(fonteCelula);
             celula->setAlignment(Qt::AlignCenter);
             celula->setIndent(int(BordaTexto * escala + 0.5));
+            // Screen readers name each cell by its row and column: «Amarelo, 3º Anel:
+            // x 10.000»; the colour column is the row's own name.
+            const QString nomeLinha = QString::fromUtf8(dados.cor);
+            const auto nomeCelula = [&](const QString &conteudo) {
+                return QStringLiteral("%1, %2: %3").arg(nomeLinha, textoTitulo, conteudo);
+            };
             if (coluna == 0) {
-                celula->setText(QString::fromUtf8(dados.cor));
+                celula->setText(nomeLinha);
                 celula->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             } else if (coluna == 1) {
                 QPalette paleta = celula->palette();
                 paleta.setColor(QPalette::Window, CorQt(dados.preenchimento));
                 celula->setPalette(paleta);
                 celula->setAutoFillBackground(true);
-                celula->setAccessibleName(QString::fromUtf8(dados.cor));
-                continue;
+                celula->setAccessibleName(nomeCelula(QStringLiteral("amostra da cor")));
             } else {
                 const int anel = coluna - 2;
                 celula->setText(QString::fromUtf8(dados.aneis[anel]));
                 if (anel == ColunaMultiplicador && celula->text().startsWith(QLatin1Char('x')))
                     celula->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                celula->setAccessibleName(nomeCelula(
+                    celula->text() == QLatin1String("-") ? QStringLiteral("não se aplica")
+                                                         : celula->text()));
             }
-            celula->setAccessibleName(celula->text());
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "Acessibilidade.h"
 #include "FontesWine.h"
 #include "UPrincipal.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
 
     // Before the main window: its start-up check must already see these faces.
     bandoro::RegistraFontesWine();
+    bandoro::InstalaAcessibilidade();
 
     bandoro::TfrPrincipal principal;
     principal.show();

@@ -1,0 +1,199 @@
+"""What a screen reader finds in a running Bandoro, through the accessibility bus (AT-SPI)
+alone: the names, roles and descriptions of every window's controls, the colours window
+stepped to 4-7-3-Dourado through the up-down controls' own accessible actions, and the
+announcements (name and value changes) that those steps send. Ends the program with "Sim".
+Prints each window as a screen reader lists it. Exits non-zero on the first mismatch.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from atspi_bandoro import aciona, controle, descendentes, espera, janela
+
+PRINCIPAL = "Bandoro 3.1"
+POR_COR = "Bandoro 3.1 - Por Cor"
+POR_VALOR = "Bandoro 3.1 - Por Valor"
+TABELA = "Bandoro 3.1 - Tabela de Cores"
+
+falhas = []
+
+
+def confere(o_que, obtido, esperado):
+    if obtido != esperado:
+        falhas.append(f"{o_que}: expected {esperado!r}, got {obtido!r}")
+
+
+def le_janela(titulo):
+    """Each showing control as "[role] name — description", in the order a reader walks."""
+    linhas = []
+    for no in descendentes(espera(lambda: janela(titulo), f"window {titulo!r}")):
+        if no.getState().contains(pyatspi.STATE_SHOWING):
+            descricao = f" — {no.description}" if no.description else ""
+            linhas.append(f"[{no.getRoleName()}] {no.name}{descricao}")
+    print(f"== {titulo}")
+    print("\n".join(linhas))
+    return linhas
+
+
+def confere_nomes(titulo, esperados):
+    """Every control has a name, none is a code name, and the expected lines are there."""
+    linhas = le_janela(titulo)
+    for linha in linhas:
+        papel, _, nome = linha.partition("] ")
+        if not nome.strip() and papel != "[separator":
+            falhas.append(f"{titulo}: a control without a name: {linha!r}")
+        if nome[:2] in ("sh", "lb", "ud", "cb", "bn", "pn"):
+            falhas.append(f"{titulo}: a code name: {linha!r}")
+    for esperada in esperados:
+        if esperada not in linhas:
+            falhas.append(f"{titulo}: missing {esperada!r}")
+
+
+def aciona_passos(no, acao, vezes):
+    acoes = no.queryAction()
+    indice = next(i for i in range(acoes.nActions) if acoes.getName(i) == acao)
+    for _ in range(vezes):
+        acoes.doAction(indice)
+
+
+def espera_nome(titulo, inicio, esperado):
+    """Waits for the control whose name starts with `inicio` to read `esperado`."""
+    def busca():
+        no = controle(inicio, titulo, prefixo=True)
+        return no if no.name == esperado else None
+    try:
+        espera(busca, f"{inicio!r} to read {esperado!r}")
+    except SystemExit:
+        falhas.append(f"{titulo}: {inicio!r} never read {esperado!r}, "
+                      f"it reads {controle(inicio, titulo, prefixo=True).name!r}")
+
+
+anuncios = []
+
+
+def ouve(evento):
+    if evento.source is not None:
+        anuncios.append((evento.type, evento.source.name))
+
+
+def bombeia(segundos):
+    contexto = GLib.MainContext.default()
+    limite = time.monotonic() + segundos
+    while time.monotonic() < limite:
+        while contexto.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def principal():
+    aciona("OK", "Informação")
+    confere_nomes(PRINCIPAL, [
+        "[frame] Contato do autor",
+        "[push button] Sair — Encerra a Aplicação",
+        "[push button] Valor — Identifica os Resistores pelo Valor",
+        "[push button] Cor — Identifica os Resistores pela Cor",
+        "[push button] Sobre — Sobre...",
+        "[push button] Tabela — Mostra a Tabela de Cores",
+        "[image] Resistor, 1ª banda: Amarelo",
+    ])
+    confere("main window role", janela(PRINCIPAL).getRoleName(), "frame")
+
+
+def por_cor():
+    aciona("Cor", PRINCIPAL)
+    controle("Fechar", POR_COR)
+    pyatspi.Registry.registerEventListener(
+        ouve, "object:property-change", "object:value-changed")
+    passos = {"1ª banda": 4, "2ª banda": 7, "3ª banda (multiplicador)": 3,
+              "4ª banda (tolerância)": 4}
+    for banda, vezes in passos.items():
+        aciona_passos(controle(f"{banda}, posição", POR_COR, prefixo=True), "Increase", vezes)
+    espera_nome(POR_COR, "1ª banda,", "1ª banda, posição 4 de 9")
+    espera_nome(POR_COR, "4ª banda (tolerância),", "4ª banda (tolerância), posição 4 de 5")
+    espera_nome(POR_COR, "4ª banda (tolerância):", "4ª banda (tolerância): Dourado")
+    espera_nome(POR_COR, "Valores Tolerados", "Valores Tolerados: 5%")
+    espera_nome(POR_COR, "de ", "de 44.650 ohms a 49.350 ohms")
+    bombeia(1)
+    pyatspi.Registry.deregisterEventListener(
+        ouve, "object:property-change", "object:value-changed")
+
+    confere_nomes(POR_COR, [
+        "[image] 1ª banda: Amarelo", "[label] Amarelo",
+        "[image] 2ª banda: Violeta", "[label] Violeta",
+        "[image] 3ª banda (multiplicador): Laranja", "[label] Laranja",
+        "[image] 4ª banda (tolerância): Dourado", "[label] Dourado",
+        "[label] 4 — 1ª banda", "[label] 7 — 2ª banda", "[label] 000 — 3ª banda (multiplicador)",
+        "[label] 5% — 4ª banda (tolerância)",
+        "[label] 47.000 ohms — Valor comercial das séries E6, E12, E24 e E192",
+        "[label] Valores Tolerados: 5%",
+        "[label] de 44.650 ohms a 49.350 ohms",
+        "[image] Resistor, 3ª banda (multiplicador): Laranja",
+        "[spin button] 1ª banda, posição 4 de 9",
+        "[spin button] 2ª banda, posição 7 de 9",
+        "[spin button] 3ª banda (multiplicador), posição 3 de 9",
+        "[spin button] 4ª banda (tolerância), posição 4 de 5",
+        "[push button] Fechar — Fecha esta janela",
+    ])
+    print("== announced")
+    print("\n".join(f"{tipo}: {nome}" for tipo, nome in anuncios))
+    nomes_anunciados = [nome for tipo, nome in anuncios if tipo.endswith("accessible-name")]
+    for esperado in ("47.000 ohms", "de 44.650 ohms a 49.350 ohms",
+                     "4ª banda (tolerância): Dourado", "1ª banda, posição 4 de 9"):
+        if esperado not in nomes_anunciados:
+            falhas.append(f"no name-changed event announced {esperado!r}")
+    if not any(tipo == "object:property-change:accessible-value" and ", posição " in nome
+               for tipo, nome in anuncios):
+        falhas.append("no value-changed event from the up-down controls")
+
+    # The value interface steps too, and stops at the ends.
+    multiplicador = controle("3ª banda (multiplicador), posição", POR_COR, prefixo=True)
+    multiplicador.queryValue().currentValue = 2
+    espera_nome(POR_COR, "3ª banda (multiplicador),", "3ª banda (multiplicador), posição 2 de 9")
+    espera_nome(POR_COR, "4.700", "4.700 ohms")
+    aciona_passos(controle("4ª banda (tolerância), posição", POR_COR, prefixo=True), "Increase", 3)
+    espera_nome(POR_COR, "4ª banda (tolerância),", "4ª banda (tolerância), posição 5 de 5")
+    aciona("Fechar", POR_COR)
+
+
+def por_valor():
+    aciona("Valor", PRINCIPAL)
+    confere_nomes(POR_VALOR, [
+        "[combo box] 1ª banda", "[combo box] 2ª banda", "[combo box] 3ª banda (multiplicador)",
+        "[combo box] 4ª banda (tolerância)",
+        "[image] 1ª banda: Preto", "[image] 4ª banda (tolerância): Dourado",
+        "[push button] Fechar — Fecha esta janela",
+    ])
+    if not any(n.name == "0 ohms 5%" for n in descendentes(janela(POR_VALOR))):
+        falhas.append("the value window's value label does not read in ohms")
+    aciona("Fechar", POR_VALOR)
+
+
+def tabela():
+    aciona("Tabela", PRINCIPAL)
+    confere_nomes(TABELA, [
+        "[label] Tabela de Cores", "[label] Coluna Cor", "[label] Cor", "[label] Amarelo",
+        "[label] Amarelo, Representação: amostra da cor",
+        "[label] Amarelo, 3º Anel: x 10.000",
+        "[label] Preto, 1º Anel: não se aplica",
+        "[label] Dourado, 4º Anel: 5%",
+        "[push button] Imprimir — Imprime a Tabela de Cores",
+    ])
+    aciona("Fechar", TABELA)
+
+
+def sai():
+    aciona("Sair", PRINCIPAL)
+    aciona("Sim", "Confirmação")
+
+
+if __name__ == "__main__":
+    principal()
+    por_cor()
+    por_valor()
+    tabela()
+    sai()
+    if falhas:
+        sys.exit("FAIL:\n" + "\n".join(falhas))
+    print("every window reads as expected")
