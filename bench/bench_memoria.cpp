@@ -4,7 +4,8 @@
 // block: a growth that shrinks block by block is a cache filling up, a steady one a leak.
 // Beside it, the growth of the heap bytes in use: where the resident set grows and these
 // do not, the heap is fragmenting, not holding on to anything. Runs on the platform
-// QT_QPA_PLATFORM names (offscreen when unset).
+// QT_QPA_PLATFORM names (offscreen when unset). An argument names the one window to measure,
+// for a heap profiler's run.
 #include "FontesWine.h"
 #include "JanelaVisualizacao.h"
 #include "UIDCores.h"
@@ -52,8 +53,10 @@ template <class Janela> void AbreEFecha(int vezes)
     }
 }
 
-template <class Janela> void Mede(const char *nome)
+template <class Janela> void Mede(const char *nome, const QString &so)
 {
+    if (!so.isEmpty() && so != QLatin1String(nome))
+        return;
     AbreEFecha<Janela>(Aquecimento);
     std::printf("%-16s", nome);
     for (int bloco = 0; bloco < Blocos; ++bloco) {
@@ -76,9 +79,10 @@ int main(int argc, char *argv[])
     QApplication aplicacao(argc, argv);
     bandoro::RegistraFontesWine();
     std::printf("resident memory growth on %s\n", qPrintable(QGuiApplication::platformName()));
-    Mede<bandoro::TfrIDCores>("TfrIDCores");
-    Mede<bandoro::TfrIDValor>("TfrIDValor");
-    Mede<bandoro::TfrTabelaCores>("TfrTabelaCores");
-    Mede<bandoro::JanelaVisualizacao>("preview");
+    const QString so = QCoreApplication::arguments().value(1);
+    Mede<bandoro::TfrIDCores>("TfrIDCores", so);
+    Mede<bandoro::TfrIDValor>("TfrIDValor", so);
+    Mede<bandoro::TfrTabelaCores>("TfrTabelaCores", so);
+    Mede<bandoro::JanelaVisualizacao>("preview", so);
     return 0;
 }

@@ -3,11 +3,13 @@
 // with the chart the preview prepared.
 #include "RespondeModais.h"
 
+#include "DialogoPagina.h"
 #include "GraficoCores.h"
 #include "JanelaVisualizacao.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -62,6 +64,17 @@ QImage Pagina(QPdfDocument &documento)
     return folha;
 }
 
+// The rectangle of a page image that holds anything but white paper.
+QRect Conteudo(const QImage &pagina)
+{
+    QRect caixa;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x)
+            if (qGray(pagina.pixel(x, y)) < 224)
+                caixa |= QRect(x, y, 1, 1);
+    return caixa;
+}
+
 } // namespace
 
 class TesteImpressao : public QObject {
@@ -73,6 +86,8 @@ private Q_SLOTS:
     void cleanup();
 
     void imprimeEmA4NumaFilaCarta();
+    void outroPapelEscolhidoRecebeOGraficoInteiro_data();
+    void outroPapelEscolhidoRecebeOGraficoInteiro();
 
 private:
     void Imprime(JanelaVisualizacao &janela);
@@ -145,6 +160,74 @@ void TesteImpressao::imprimeEmA4NumaFilaCarta()
                 ++diferentes;
     QVERIFY2(diferentes < esperada.width() * esperada.height() / 100,
              qPrintable(QStringLiteral("%1 pixels differ").arg(diferentes)));
+}
+
+void TesteImpressao::outroPapelEscolhidoRecebeOGraficoInteiro_data()
+{
+    QTest::addColumn<QPageSize>("papel");
+    QTest::newRow("carta-o-padrao-da-fila") << QPageSize(QPageSize::Letter);
+    QTest::newRow("a5") << QPageSize(QPageSize::A5);
+}
+
+// Another paper picked on purpose in the page set-up, even the queue's default: the page is
+// that paper, and the whole chart, down to its footer, is on it, scaled to fit and centred.
+void TesteImpressao::outroPapelEscolhidoRecebeOGraficoInteiro()
+{
+    QFETCH(QPageSize, papel);
+    JanelaVisualizacao janela;
+    janela.show();
+    modais_->Espera([papel](QWidget *modal) {
+        auto *dialogo = qobject_cast<DialogoPagina *>(modal);
+        QVERIFY(dialogo);
+        auto *papeis = dialogo->findChild<QComboBox *>("cbPapel");
+        int escolhido = 0;
+        while (escolhido < papeis->count() &&
+               !papeis->itemData(escolhido).value<QPageSize>().isEquivalentTo(papel))
+            ++escolhido;
+        QVERIFY2(escolhido < papeis->count(), qPrintable(papel.name()));
+        papeis->setCurrentIndex(escolhido);
+        dialogo->accept();
+    });
+    janela.findChild<QAction *>("acaoConfigurar")->trigger();
+    Imprime(janela);
+
+    QBuffer dados;
+    const auto impresso = EsperaImpresso(dados);
+    QVERIFY2(impresso, "the queue printed nothing");
+    const QSizeF tamanho = papel.size(QPageSize::Point);
+    QVERIFY2(qAbs(impresso->pagePointSize(0).width() - tamanho.width()) < 1 &&
+                 qAbs(impresso->pagePointSize(0).height() - tamanho.height()) < 1,
+             qPrintable(QStringLiteral("page of %1 x %2 pt")
+                            .arg(impresso->pagePointSize(0).width())
+                            .arg(impresso->pagePointSize(0).height())));
+
+    // Where the A4 chart's drawing lands on the paper: it keeps its 10 mm margins on any
+    // paper, so what lies within them on A4 is fitted within them on the paper, centred.
+    QPdfDocument preparado;
+    QBuffer bytes;
+    bytes.setData(janela.RelatorioPreparado());
+    bytes.open(QIODevice::ReadOnly);
+    preparado.load(&bytes);
+    const QImage a4 = Pagina(preparado);
+    const QImage impressa = Pagina(*impresso);
+    const double margem = 10 / 25.4 * ResolucaoComparacao;
+    const double fator = std::min((impressa.width() - 2 * margem) / (a4.width() - 2 * margem),
+                                  (impressa.height() - 2 * margem) / (a4.height() - 2 * margem));
+    const QRectF noA4 = Conteudo(a4);
+    const QPointF centroA4 = QRectF(a4.rect()).center();
+    const QRect esperado = QRectF(QRectF(impressa.rect()).center() +
+                                      (noA4.topLeft() - centroA4) * fator,
+                                  noA4.size() * fator)
+                               .toAlignedRect();
+    const QRect obtido = Conteudo(impressa);
+    const auto perto = [](int a, int b) { return qAbs(a - b) <= 2; };
+    QVERIFY2(perto(obtido.left(), esperado.left()) && perto(obtido.top(), esperado.top()) &&
+                 perto(obtido.right(), esperado.right()) &&
+                 perto(obtido.bottom(), esperado.bottom()),
+             qPrintable(QStringLiteral("drawing at %1,%2 %3x%4, expected %5,%6 %7x%8")
+                            .arg(obtido.x()).arg(obtido.y()).arg(obtido.width())
+                            .arg(obtido.height()).arg(esperado.x()).arg(esperado.y())
+                            .arg(esperado.width()).arg(esperado.height())));
 }
 
 BANDORO_TESTE_GUI(TesteImpressao)

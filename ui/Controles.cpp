@@ -2,6 +2,7 @@
 
 #include "ControleSobeDesce.h"
 #include "CorQt.h"
+#include "FilaX11.h"
 #include "FonteSymbol.h"
 #include "Forma.h"
 #include "ListaEscolha.h"
@@ -183,6 +184,7 @@ void DefineOrdemTabulacao(QWidget *janela, std::initializer_list<const char *> n
 void PreparaFormulario(QWidget *janela, const QString &titulo, QSize tamanho, double escala)
 {
     janela->setWindowTitle(titulo);
+    AcertaFilaX11AoFechar(janela);
     janela->setFont(FonteEmPixels({"MS Sans Serif", 11, true}, janela->font(), escala));
     tamanho = Escala(QRect(QPoint(), tamanho), escala).size();
     janela->setFixedSize(tamanho);

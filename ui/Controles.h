@@ -68,7 +68,8 @@ QRect Escala(const QRect &retangulo, double escala);
 void MostraTexto(QLabel *rotulo, const QString &texto);
 
 // The form every window shares: its caption, the default font ("MS Sans Serif" 11 px bold)
-// and a fixed client size, centred on the screen; all scaled by `escala`.
+// and a fixed client size, centred on the screen; all scaled by `escala`. Also lets libX11
+// catch up when the window goes away (see FilaX11.h).
 void PreparaFormulario(QWidget *janela, const QString &titulo, QSize tamanho, double escala = 1);
 
 } // namespace bandoro

@@ -1,13 +1,14 @@
 #include "JanelaVisualizacao.h"
 
+#include "DialogoPagina.h"
 #include "Dialogos.h"
+#include "FilaX11.h"
 #include "GraficoCores.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -42,6 +43,7 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
       impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setWindowTitle(QString::fromUtf8(grafico::TituloRelatorio));
+    AcertaFilaX11AoFechar(this);
     grafico::ConfiguraImpressora(*impressora_);
 
     documento_ = new QPdfDocument(this);
@@ -237,7 +239,7 @@ void JanelaVisualizacao::ConfiguraImpressao()
 {
     if (!ExigeImpressora())
         return;
-    QPageSetupDialog dialogo(impressora_.get(), this);
+    DialogoPagina dialogo(*impressora_, this);
     if (dialogo.exec() == QDialog::Accepted)
         papelEscolhido_ = impressora_->pageLayout().pageSize();
 }
