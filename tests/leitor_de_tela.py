@@ -16,6 +16,7 @@ PRINCIPAL = "Bandoro 3.1"
 POR_COR = "Bandoro 3.1 - Por Cor"
 POR_VALOR = "Bandoro 3.1 - Por Valor"
 TABELA = "Bandoro 3.1 - Tabela de Cores"
+VISUALIZACAO = "Bandoro - Tabela de Cores dos Resistores"
 
 falhas = []
 
@@ -38,11 +39,13 @@ def le_janela(titulo):
 
 
 def confere_nomes(titulo, esperados):
-    """Every control has a name, none is a code name, and the expected lines are there."""
-    linhas = le_janela(titulo)
+    """Every control has a name, none is a code name, and the expected lines are there.
+    Separators and fillers (layout boxes, which screen readers pass over) need no name."""
+    linhas = [" ".join(linha.split()) for linha in le_janela(titulo)]
     for linha in linhas:
-        papel, _, nome = linha.partition("] ")
-        if not nome.strip() and papel != "[separator":
+        papel, _, nome = linha.partition("]")
+        nome = nome.strip()
+        if not nome and papel not in ("[separator", "[filler"):
             falhas.append(f"{titulo}: a control without a name: {linha!r}")
         if nome[:2] in ("sh", "lb", "ud", "cb", "bn", "pn"):
             falhas.append(f"{titulo}: a code name: {linha!r}")
@@ -180,6 +183,15 @@ def tabela():
         "[label] Dourado, 4º Anel: 5%",
         "[push button] Imprimir — Imprime a Tabela de Cores",
     ])
+    aciona("Imprimir", TABELA)
+    confere_nomes(VISUALIZACAO, [
+        "[push button] Primeira página — Primeira página (Home)",
+        "[push button] Ampliar — Ampliar (Ctrl++)",
+        "[label] Página 1 de 1",
+        "[push button] Imprimir — Imprimir (Ctrl+P)",
+        "[push button] Fechar — Fechar (Esc)",
+    ])
+    aciona("Fechar", VISUALIZACAO)
     aciona("Fechar", TABELA)
 
 

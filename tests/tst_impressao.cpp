@@ -64,6 +64,32 @@ QImage Pagina(QPdfDocument &documento)
     return folha;
 }
 
+// Whether the first page is `papel`; DescreveTamanho says what it is instead.
+bool DoTamanho(QPdfDocument &documento, const QPageSize &papel)
+{
+    const QSizeF esperado = papel.size(QPageSize::Point);
+    const QSizeF pagina = documento.pagePointSize(0);
+    return qAbs(pagina.width() - esperado.width()) < 1 &&
+           qAbs(pagina.height() - esperado.height()) < 1;
+}
+
+QString DescreveTamanho(QPdfDocument &documento)
+{
+    const QSizeF pagina = documento.pagePointSize(0);
+    return QStringLiteral("page of %1 x %2 pt").arg(pagina.width()).arg(pagina.height());
+}
+
+// The chart as the preview prepared it, rasterised as Pagina does.
+QImage PaginaPreparada(const JanelaVisualizacao &janela)
+{
+    QPdfDocument preparado;
+    QBuffer bytes;
+    bytes.setData(janela.RelatorioPreparado());
+    bytes.open(QIODevice::ReadOnly);
+    preparado.load(&bytes);
+    return Pagina(preparado);
+}
+
 // The rectangle of a page image that holds anything but white paper.
 QRect Conteudo(const QImage &pagina)
 {
@@ -136,21 +162,12 @@ void TesteImpressao::imprimeEmA4NumaFilaCarta()
     const auto impresso = EsperaImpresso(dados);
     QVERIFY2(impresso, "the queue printed nothing");
     QCOMPARE(impresso->pageCount(), 1);
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
-    QVERIFY2(qAbs(impresso->pagePointSize(0).width() - a4.width()) < 1 &&
-                 qAbs(impresso->pagePointSize(0).height() - a4.height()) < 1,
-             qPrintable(QStringLiteral("page of %1 x %2 pt")
-                            .arg(impresso->pagePointSize(0).width())
-                            .arg(impresso->pagePointSize(0).height())));
+    QVERIFY2(DoTamanho(*impresso, QPageSize(QPageSize::A4)),
+             qPrintable(DescreveTamanho(*impresso)));
 
     // The printed page is the chart the preview shows, but for anti-aliasing: the text of a
     // few rows lands half a pixel apart at this resolution.
-    QPdfDocument preparado;
-    QBuffer bytes;
-    bytes.setData(janela.RelatorioPreparado());
-    bytes.open(QIODevice::ReadOnly);
-    preparado.load(&bytes);
-    const QImage esperada = Pagina(preparado);
+    const QImage esperada = PaginaPreparada(janela);
     const QImage impressa = Pagina(*impresso);
     QCOMPARE(impressa.size(), esperada.size());
     qsizetype diferentes = 0;
@@ -194,21 +211,11 @@ void TesteImpressao::outroPapelEscolhidoRecebeOGraficoInteiro()
     QBuffer dados;
     const auto impresso = EsperaImpresso(dados);
     QVERIFY2(impresso, "the queue printed nothing");
-    const QSizeF tamanho = papel.size(QPageSize::Point);
-    QVERIFY2(qAbs(impresso->pagePointSize(0).width() - tamanho.width()) < 1 &&
-                 qAbs(impresso->pagePointSize(0).height() - tamanho.height()) < 1,
-             qPrintable(QStringLiteral("page of %1 x %2 pt")
-                            .arg(impresso->pagePointSize(0).width())
-                            .arg(impresso->pagePointSize(0).height())));
+    QVERIFY2(DoTamanho(*impresso, papel), qPrintable(DescreveTamanho(*impresso)));
 
     // Where the A4 chart's drawing lands on the paper: it keeps its 10 mm margins on any
     // paper, so what lies within them on A4 is fitted within them on the paper, centred.
-    QPdfDocument preparado;
-    QBuffer bytes;
-    bytes.setData(janela.RelatorioPreparado());
-    bytes.open(QIODevice::ReadOnly);
-    preparado.load(&bytes);
-    const QImage a4 = Pagina(preparado);
+    const QImage a4 = PaginaPreparada(janela);
     const QImage impressa = Pagina(*impresso);
     const double margem = 10 / 25.4 * ResolucaoComparacao;
     const double fator = std::min((impressa.width() - 2 * margem) / (a4.width() - 2 * margem),

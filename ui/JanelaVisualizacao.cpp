@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -50,6 +51,8 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
     vista_ = new QPdfView(this);
     vista_->setObjectName(QStringLiteral("vistaRelatorio"));
     vista_->setAccessibleName(QStringLiteral("Página do relatório"));
+    vista_->verticalScrollBar()->setAccessibleName(QStringLiteral("Rolagem vertical"));
+    vista_->horizontalScrollBar()->setAccessibleName(QStringLiteral("Rolagem horizontal"));
     vista_->setDocument(documento_);
     // QPdfView renders in a thread of its own that Qt 6.4 never deletes, and that may still
     // be winding down when the program ends. One page renders in a few milliseconds: do it
@@ -78,6 +81,7 @@ void JanelaVisualizacao::CriaBarraFerramentas()
 {
     auto *barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("barraVisualizacao"));
+    barra->setAccessibleName(QStringLiteral("Ferramentas da visualização"));
     barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     layout()->addWidget(barra);
 

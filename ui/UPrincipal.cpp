@@ -82,6 +82,9 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
       abreLink_([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
     PreparaFormulario(this, QStringLiteral("Bandoro 3.1"), {348, 254});
+    // The start-up message needs none of the controls, and shows before the window does:
+    // it comes first, so that the desktop shows it without waiting for them.
+    FormCreate();
     ConstroiControles(this, Controles);
     DefineOrdemTabulacao(this,
                          {"pnMensagem", "bnFechar", "bnValor", "bnCor", "bbnSobre", "bnTabela"});
@@ -110,8 +113,6 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
             &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>);
     connect(findChild<QPushButton *>(QStringLiteral("bbnSobre")), &QPushButton::clicked, this,
             &TfrPrincipal::bbnSobreClick);
-
-    FormCreate();
 }
 
 bool TfrPrincipal::FonteSymbolInstalada(QStringList familias)
