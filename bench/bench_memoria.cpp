@@ -2,8 +2,10 @@
 // of 50, each is opened, shown and closed in three blocks of 1,000, and the growth of the
 // process's resident set (with free heap pages given back first) is printed for each
 // block: a growth that shrinks block by block is a cache filling up, a steady one a leak.
-// Beside it, the growth of the heap bytes in use: where the resident set grows and these
-// do not, the heap is fragmenting, not holding on to anything. Runs on the platform
+// Beside it, the part of that growth in anonymous memory (the resident set also counts
+// pages of mapped files, such as library code first run and fonts first read, and shared
+// memory), and the growth of the heap bytes in use: where the anonymous memory grows and
+// these do not, the heap is fragmenting or a library allocates outside it. Runs on the platform
 // QT_QPA_PLATFORM names (offscreen when unset). An argument names the one window to measure,
 // for a heap profiler's run.
 #include "FontesWine.h"
@@ -17,7 +19,6 @@
 
 #include <cstdio>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,15 +26,27 @@ constexpr int Aquecimento = 50;
 constexpr int Aberturas = 1000;
 constexpr int Blocos = 3;
 
+struct Residente {
+    long totalKb = 0;   // VmRSS
+    long anonimoKb = 0; // RssAnon: without pages of files (code, fonts) and shared memory
+};
+
 // Resident memory once the heap has given its free pages back: what stays is in use.
-long ResidenteKb()
+Residente MedeResidente()
 {
     malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> campos = statm.readAll().split(' ');
-    return campos.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+    Residente medida;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return medida;
+    for (const QByteArray &linha : status.readAll().split('\n')) {
+        const QList<QByteArray> campos = linha.simplified().split(' ');
+        if (campos.value(0) == "VmRSS:")
+            medida.totalKb = campos.value(1).toLong();
+        else if (campos.value(0) == "RssAnon:")
+            medida.anonimoKb = campos.value(1).toLong();
+    }
+    return medida;
 }
 
 long HeapEmUsoKb()
@@ -60,11 +73,12 @@ template <class Janela> void Mede(const char *nome, const QString &so)
     AbreEFecha<Janela>(Aquecimento);
     std::printf("%-16s", nome);
     for (int bloco = 0; bloco < Blocos; ++bloco) {
-        const long residenteAntes = ResidenteKb();
+        const Residente antes = MedeResidente();
         const long heapAntes = HeapEmUsoKb();
         AbreEFecha<Janela>(Aberturas);
-        std::printf(" %+6ld (heap %+6ld)", ResidenteKb() - residenteAntes,
-                    HeapEmUsoKb() - heapAntes);
+        const Residente depois = MedeResidente();
+        std::printf(" %+5ld (anon %+5ld heap %+5ld)", depois.totalKb - antes.totalKb,
+                    depois.anonimoKb - antes.anonimoKb, HeapEmUsoKb() - heapAntes);
     }
     std::printf("  KB per %d openings, block by block\n", Aberturas);
     std::fflush(stdout);
