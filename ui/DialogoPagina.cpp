@@ -10,14 +10,6 @@
 
 namespace bandoro {
 
-namespace {
-
-// For a printer that tells no sizes of its own (a PDF file).
-const QPageSize::PageSizeId PapeisComuns[] = {QPageSize::A4, QPageSize::A3, QPageSize::A5,
-                                              QPageSize::Letter, QPageSize::Legal};
-
-} // namespace
-
 DialogoPagina::DialogoPagina(QPrinter &impressora, QWidget *pai)
     : QDialog(pai), impressora_(impressora)
 {
@@ -25,12 +17,10 @@ DialogoPagina::DialogoPagina(QPrinter &impressora, QWidget *pai)
 
     cbPapel_ = new QComboBox(this);
     cbPapel_->setObjectName(QStringLiteral("cbPapel"));
-    QList<QPageSize> papeis = QPrinterInfo(impressora).supportedPageSizes();
-    if (papeis.isEmpty()) {
-        for (QPageSize::PageSizeId papel : PapeisComuns)
-            papeis << QPageSize(papel);
-    }
     const QPageSize atual = impressora.pageLayout().pageSize();
+    QList<QPageSize> papeis = QPrinterInfo(impressora).supportedPageSizes();
+    if (papeis.isEmpty()) // a printer that tells no sizes keeps its own
+        papeis << atual;
     for (const QPageSize &papel : papeis) {
         cbPapel_->addItem(papel.name(), QVariant::fromValue(papel));
         if (papel.isEquivalentTo(atual))
