@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test program against a CUPS scheduler of its own with one PDF queue, "Bandoro",
 # whose default paper is Letter (CUPS's Generic PDF Printer driver on a file: device).
-# The program finds the file the queue prints to in BANDORO_SAIDA_IMPRESSORA.
-#   com_cups.sh PROGRAM [ARGUMENTS...]
+# The program finds the file the queue prints to in BANDORO_SAIDA_IMPRESSORA; it runs in the
+# suite's own environment (servidores.sh), offscreen, with the VARIABLE=VALUE words given.
+#   com_cups.sh [VARIABLE=VALUE...] PROGRAM [ARGUMENTS...]
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/servidores.sh"
 inicia_cups || exit 1
@@ -12,4 +13,4 @@ export BANDORO_SAIDA_IMPRESSORA="$saida/bandoro.pdf"
 lpadmin -p Bandoro -E -v "file://$BANDORO_SAIDA_IMPRESSORA" \
     -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>/dev/null || exit 1
 lpadmin -d Bandoro || exit 1
-"$@"
+env "$@"

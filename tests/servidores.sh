@@ -1,8 +1,18 @@
-# Starts the real servers a test needs, each on a private display, socket or folder, and
-# stops them all when the sourcing script exits, whether its tests passed or not.
-# Source it, then call the inicia_* functions the test needs.
+# Gives a test an environment of the suite's own and starts the real servers it needs, each
+# on a private display, socket or folder; stops them all when the sourcing script exits,
+# whether its tests passed or not. Source it, then call the inicia_* functions the test needs.
+#
+# Nothing of the machine's environment reaches a test: sourcing this re-runs the sourcing
+# script with only the variables set below. The test gets its own HOME and XDG folders (no
+# user setting, theme or font cache of the machine's can change a result), the C.UTF-8
+# locale, no display until it starts one, no print system until it starts one, and a D-Bus
+# session bus of its own, so that nothing in it ever tries to autolaunch one.
+if [ "${BANDORO_AMBIENTE_PROPRIO:-}" != 1 ]; then
+    exec env -i BANDORO_AMBIENTE_PROPRIO=1 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        "$BASH" "$0" "$@"
+fi
 
-servidores_pasta=$(mktemp -d "${TMPDIR:-/tmp}/bandoro-servidores.XXXXXX")
+servidores_pasta=$(mktemp -d /tmp/bandoro-servidores.XXXXXX)
 servidores_pids=()
 bandoro_execucoes=0
 
@@ -76,12 +86,6 @@ espera_saida_limpa() {
     [ "$codigo" -eq 0 ] || { echo "FAIL: the program ended with code $codigo" >&2; return 1; }
 }
 
-# A private XDG_RUNTIME_DIR, where the accessibility bus and Wayland put their sockets.
-prepara_pasta_runtime() {
-    export XDG_RUNTIME_DIR="$servidores_pasta/runtime"
-    mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
-}
-
 # An X server on the first free display; sets DISPLAY.
 inicia_xvfb() {
     local arquivo="$servidores_pasta/display"
@@ -91,25 +95,39 @@ inicia_xvfb() {
     export DISPLAY=":$(head -n 1 "$arquivo")"
 }
 
-# A D-Bus session bus with the accessibility bus on it; sets DBUS_SESSION_BUS_ADDRESS and
-# asks Qt to publish its accessibility tree.
-inicia_dbus_acessibilidade() {
+# A D-Bus session bus of the test's own; sets DBUS_SESSION_BUS_ADDRESS. Nothing is started
+# on it on demand (no service folders): what runs is what the test starts.
+inicia_dbus_sessao() {
     local arquivo="$servidores_pasta/dbus"
-    prepara_pasta_runtime
-    dbus-daemon --session --nofork --address="unix:path=$servidores_pasta/bus" \
-        --print-address=3 3>"$arquivo" 2>/dev/null &
+    cat >"$servidores_pasta/sessao.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$servidores_pasta/bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$servidores_pasta/sessao.conf" --nofork --print-address=3 \
+        3>"$arquivo" 2>/dev/null &
     servidores_pids+=($!)
-    espera_arquivo "$arquivo"
+    espera_arquivo "$arquivo" || return 1
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$servidores_pasta/bus"
+}
+
+# The accessibility bus on the session bus; asks Qt to publish its accessibility tree.
+inicia_dbus_acessibilidade() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
     servidores_pids+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 }
 
-# A headless Weston compositor on a private socket; sets WAYLAND_DISPLAY and
-# XDG_RUNTIME_DIR.
+# A headless Weston compositor on a private socket; sets WAYLAND_DISPLAY.
 inicia_weston() {
-    prepara_pasta_runtime
     local soquete="bandoro-$$"
     weston --backend=headless-backend.so --socket="$soquete" --idle-time=0 \
         --no-config --log="$servidores_pasta/weston.log" &
@@ -160,3 +178,20 @@ CONF
     espera_soquete "$raiz/cups.sock" "$raiz/log/error_log" || return 1
     export CUPS_SERVER="$raiz/cups.sock"
 }
+
+# The test's own home, settings, caches and runtime folder.
+export HOME="$servidores_pasta/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_RUNTIME_DIR="$servidores_pasta/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8
+# Qt draws without a display server unless the test starts one; no print system is seen
+# unless the test starts its own.
+export QT_QPA_PLATFORM=offscreen
+export CUPS_SERVER="$servidores_pasta/sem-cups"
+# The sanitizers' settings for the sanitizer build, with the suite's known leaks of others.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+inicia_dbus_sessao || exit 1

@@ -240,7 +240,9 @@ void TesteVisualizacao::fecharNaoDeixaFios()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int antes = Fios();
-    for (int vez = 0; vez < 50; ++vez) {
+    // A thread left behind by one preview shows after a few; more would only measure the
+    // machine's speed under the sanitizers.
+    for (int vez = 0; vez < 5; ++vez) {
         JanelaVisualizacao janela;
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
