@@ -9,6 +9,9 @@
 // QT_QPA_PLATFORM names (offscreen when unset). An argument names the one window to measure,
 // for a heap profiler's run.
 #include "FontesWine.h"
+#ifdef BANDORO_COM_X11
+#include "FilaX11.h"
+#endif
 #include "JanelaVisualizacao.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
@@ -91,6 +94,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
+#ifdef BANDORO_COM_X11
+    bandoro::AcertaFilaX11AoFecharJanelas(); // as the program does
+#endif
     bandoro::RegistraFontesWine();
     std::printf("resident memory growth on %s\n", qPrintable(QGuiApplication::platformName()));
     const QString so = QCoreApplication::arguments().value(1);

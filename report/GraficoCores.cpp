@@ -4,6 +4,7 @@
 #include "CorQt.h"
 #include "FonteSymbol.h"
 #include "TabelaCores.h"
+#include "Versao.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -71,7 +72,7 @@ Modelo ConstroiModelo()
         m.textos.push_back({banda, x, y, std::move(t), f, a});
     };
 
-    texto(CabecalhoPagina, 0, 1.6, QStringLiteral("Bandoro 3.1"), {}, Alinhamento::Centro);
+    texto(CabecalhoPagina, 0, 1.6, QStringLiteral(BANDORO_NOME_E_VERSAO), {}, Alinhamento::Centro);
     texto(Titulo, 0, 2.6, QStringLiteral("Tabela de Identificação de Resistores"),
           {"Arial", 20, true}, Alinhamento::Centro);
 
@@ -133,7 +134,7 @@ Modelo ConstroiModelo()
     texto(Detalhe, 121.4, 174.4, QStringLiteral("W."), {FamiliaSymbol, 10, false});
 
     // The author's contact block.
-    texto(Sumario, 0, 2.1, QStringLiteral("Bandoro versão 3.1"), Negrito, Alinhamento::Centro);
+    texto(Sumario, 0, 2.1, QStringLiteral(BANDORO_NOME " versão " BANDORO_VERSAO), Negrito, Alinhamento::Centro);
     texto(Sumario, 119.9, 6.3, QStringLiteral("Autor"), Negrito);
     const QString contatos[] = {
         Utf8(contato::Nome),
@@ -278,7 +279,7 @@ void ConfiguraImpressora(QPrinter &impressora)
     impressora.setResolution(ResolucaoDpi);
     ConfiguraPagina(impressora);
     impressora.setDocName(Utf8(TituloRelatorio));
-    impressora.setCreator(QStringLiteral("Bandoro 3.1"));
+    impressora.setCreator(QStringLiteral(BANDORO_NOME_E_VERSAO));
     impressora.setCopyCount(1);
     impressora.setDuplex(QPrinter::DuplexNone);
     impressora.setPrintRange(QPrinter::AllPages);
@@ -290,7 +291,7 @@ void ConfiguraPdf(QPdfWriter &pdf)
     pdf.setResolution(ResolucaoDpi);
     ConfiguraPagina(pdf);
     pdf.setTitle(Utf8(TituloRelatorio));
-    pdf.setCreator(QStringLiteral("Bandoro 3.1"));
+    pdf.setCreator(QStringLiteral(BANDORO_NOME_E_VERSAO));
 }
 
 QByteArray GeraPdf(const QDateTime &momento)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The exit path, 50 times: the built program (sanitizer build) on a real X server opens
-# the table and its preview, closes them and exits. Each run must end with code 0, with no
-# thread left to stop LeakSanitizer's check at exit and nothing for the sanitizers to report.
+# The exit path, RUNS times (50 unless told): the built program (sanitizer build) on a real
+# X server opens the table and its preview, closes them and exits. Each run must end with
+# code 0, with no thread left to stop LeakSanitizer's check at exit and nothing for the
+# sanitizers to report.
 #   saida_limpa.sh PROGRAM [RUNS]
 set -euo pipefail
 programa=$1

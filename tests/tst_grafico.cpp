@@ -4,6 +4,7 @@
 #include "FonteSymbol.h"
 #include "GraficoCores.h"
 #include "TabelaCores.h"
+#include "Versao.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -132,7 +133,7 @@ void TesteGrafico::textosNasPosicoes_data()
     QTest::addColumn<double>("pontos");
     QTest::addColumn<bool>("negrito");
 
-    QTest::newRow("cabecalho") << "Bandoro 3.1" << 0 << -1.0 << 1.6 << 10.0 << false;
+    QTest::newRow("cabecalho") << BANDORO_NOME_E_VERSAO << 0 << -1.0 << 1.6 << 10.0 << false;
     QTest::newRow("titulo") << "Tabela de Identificação de Resistores" << 1 << -1.0 << 2.6
                             << 20.0 << true;
     QTest::newRow("titulo-coluna-representacao")
@@ -146,7 +147,7 @@ void TesteGrafico::textosNasPosicoes_data()
     QTest::newRow("dica-1") << "1) Usa-se o \"K\" (Kilo)" << 2 << 2.1 << 163.8 << 10.0 << false;
     QTest::newRow("dica-3-depois-do-omega")
         << "para simbolizar o ohm" << 2 << 56.9 << 174.4 << 10.0 << false;
-    QTest::newRow("versao") << "Bandoro versão 3.1" << 3 << -1.0 << 2.1 << 10.0 << true;
+    QTest::newRow("versao") << BANDORO_NOME " versão " BANDORO_VERSAO << 3 << -1.0 << 2.1 << 10.0 << true;
     QTest::newRow("autor") << "Autor" << 3 << 119.9 << 6.3 << 10.0 << true;
     QTest::newRow("telefone-sem-espaco") << "+55 (" << 3 << 124.1 << 31.8 << 10.0 << false;
 }

@@ -1,10 +1,12 @@
 #include "RespondeModais.h"
 
 #include "CalculadoraCores.h"
+#include "Contato.h"
 #include "RotuloValor.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
 #include "UPrincipal.h"
+#include "Versao.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -97,7 +99,7 @@ void TesteJanelaPrincipal::mensagemInicialSemSymbolTrazAviso()
 
     const QStringList sobre = TfrPrincipal::TextoSobre().split(QLatin1Char('\n'));
     QCOMPARE(sobre.size(), 11);
-    QCOMPARE(sobre.first(), "Bandoro 3.1");
+    QCOMPARE(sobre.first(), BANDORO_NOME_E_VERSAO);
     QCOMPARE(sobre[2], "Autor:");
     QVERIFY(sobre[8].startsWith("  + "));
     QCOMPARE(sobre.last(), "Problemas ou Bugs??? Entre em contato!!!");
@@ -127,7 +129,7 @@ void TesteJanelaPrincipal::mostraMensagemInicialAoCriar()
 void TesteJanelaPrincipal::legendasEDicas()
 {
     const auto principal = CriaPrincipal();
-    QCOMPARE(principal->windowTitle(), "Bandoro 3.1");
+    QCOMPARE(principal->windowTitle(), BANDORO_NOME_E_VERSAO);
     QCOMPARE(principal->size(), QSize(348, 254));
     struct Botao {
         const char *nome, *texto, *dica, *nomeAcessivel;
@@ -226,11 +228,12 @@ void TesteJanelaPrincipal::linksAbremSeusDestinos_data()
 {
     QTest::addColumn<QString>("rotulo");
     QTest::addColumn<QString>("esquema");
+    QTest::addColumn<QString>("destino");
 
-    QTest::newRow("site") << "lbSite" << "http";
-    QTest::newRow("email-com-assunto") << "lbEmail" << "mailto";
-    QTest::newRow("lattes") << "lblLattes" << "http";
-    QTest::newRow("linkedin") << "lblLinkedin" << "http";
+    QTest::newRow("site") << "lbSite" << "http" << contato::Site;
+    QTest::newRow("email-com-assunto") << "lbEmail" << "mailto" << QStringLiteral("mailto:%1?Subject=<<Bandoro>>").arg(contato::Email);
+    QTest::newRow("lattes") << "lblLattes" << "http" << contato::Lattes;
+    QTest::newRow("linkedin") << "lblLinkedin" << "http" << contato::Linkedin;
 }
 // clang-format on
 
@@ -238,13 +241,14 @@ void TesteJanelaPrincipal::linksAbremSeusDestinos()
 {
     QFETCH(QString, rotulo);
     QFETCH(QString, esquema);
+    QFETCH(QString, destino);
 
     const auto principal = CriaPrincipal();
     QList<QUrl> abertos;
     principal->DefineAbridorLinks([&abertos](const QUrl &url) { abertos << url; });
     QTest::mouseClick(principal->findChild<QLabel *>(rotulo), Qt::LeftButton);
     QCOMPARE(abertos.size(), 1);
-    QCOMPARE(abertos.first(), TfrPrincipal::DestinoLink(rotulo));
+    QCOMPARE(abertos.first(), QUrl(destino));
     QCOMPARE(abertos.first().scheme(), esquema);
     QVERIFY(abertos.first().isValid());
     if (esquema == QLatin1String("mailto")) {

@@ -2,14 +2,20 @@
 
 #include "CorQt.h"
 #include "JanelaVisualizacao.h"
+#include "ModuloVisualizacao.h"
 #include "TabelaCores.h"
+#include "UIDCores.h"
 #include "UTabelaCores.h"
+#include "Versao.h"
 
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QClipboard>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace bandoro;
@@ -32,6 +38,8 @@ private Q_SLOTS:
     void glifosNaEscalaDaTela();
     void copiaATabela();
     void imprimirAbreAVisualizacaoDuasVezes();
+    void visualizacaoQueNaoCarregaDizPorque_data();
+    void visualizacaoQueNaoCarregaDizPorque();
 
 private:
     std::unique_ptr<RespondeModais> modais_;
@@ -67,7 +75,7 @@ void TesteJanelaTabela::guardaOsPixelsDoDispositivo()
 {
     TfrTabelaCores janela;
     janela.show();
-    QCOMPARE(janela.windowTitle(), "Bandoro 3.1 - Tabela de Cores");
+    QCOMPARE(janela.windowTitle(), BANDORO_NOME_E_VERSAO " - Tabela de Cores");
     // Widgets are placed in whole logical pixels, so at 2x an odd size is off by one.
     const qreal escala = janela.devicePixelRatioF();
     const auto emPixels = [escala](int logicos, int esperados) {
@@ -186,35 +194,50 @@ void TesteJanelaTabela::botoesETabulacao()
 
 void TesteJanelaTabela::glifosNaEscalaDaTela_data()
 {
+    using Fabrica = std::function<std::unique_ptr<QWidget>()>;
+    QTest::addColumn<Fabrica>("janela");
     QTest::addColumn<QString>("botao");
     QTest::addColumn<QString>("glifo");
-    QTest::newRow("imprimir") << "bnImprime" << "impressora";
-    QTest::newRow("fechar") << "bnFechar" << "porta";
+    QTest::addColumn<bool>("pixelsDoDispositivo"); // the window keeps its device pixels
+
+    const Fabrica tabela = [] { return std::make_unique<TfrTabelaCores>(); };
+    QTest::newRow("tabela-imprimir") << tabela << "bnImprime" << "impressora" << true;
+    QTest::newRow("tabela-fechar") << tabela << "bnFechar" << "porta" << true;
+    QTest::newRow("por-cor-fechar") << Fabrica([] { return std::make_unique<TfrIDCores>(); })
+                                    << "bnFechar" << "porta" << false;
 }
 
-// At a device pixel ratio of 2 the buttons draw the double-size pictures, not the 16 x 16
-// ones scaled up; at 1 the 16 x 16 pixel art itself. Normal on the left, disabled beside it.
+// A window that scales with the screen draws the double-size pictures at a device pixel
+// ratio of 2, not the 16 x 16 ones scaled up. The colour table keeps its device pixels, and
+// its glyphs keep theirs: the 16 x 16 art, one image pixel per screen pixel, as at a ratio
+// of 1. Normal on the left, disabled beside it.
 void TesteJanelaTabela::glifosNaEscalaDaTela()
 {
+    using Fabrica = std::function<std::unique_ptr<QWidget>()>;
+    QFETCH(Fabrica, janela);
     QFETCH(QString, botao);
     QFETCH(QString, glifo);
-    TfrTabelaCores janela;
-    janela.show();
-    auto *botaoComGlifo = janela.findChild<QPushButton *>(botao);
+    QFETCH(bool, pixelsDoDispositivo);
+    const std::unique_ptr<QWidget> aberta = janela();
+    aberta->show();
+    auto *botaoComGlifo = aberta->findChild<QPushButton *>(botao);
     const qreal razao = botaoComGlifo->devicePixelRatioF();
-    const bool dobro = razao >= 2;
+    const bool dobro = razao >= 2 && !pixelsDoDispositivo;
     const QImage par(QStringLiteral(":/glifos/%1%2.xpm").arg(glifo, dobro ? "@2x" : ""));
     const int lado = dobro ? 32 : 16;
     const QSize tamanho = botaoComGlifo->iconSize();
-    QCOMPARE(tamanho, QSize(16, 16));
+    QCOMPARE(tamanho * (pixelsDoDispositivo ? razao : 1), QSize(16, 16));
     const auto desenhado = [&](QIcon::Mode modo) {
         return botaoComGlifo->icon().pixmap(tamanho, razao, modo).toImage().convertToFormat(
             QImage::Format_ARGB32);
     };
-    QCOMPARE(desenhado(QIcon::Normal),
-             par.copy(0, 0, lado, lado).convertToFormat(QImage::Format_ARGB32));
-    QCOMPARE(desenhado(QIcon::Disabled),
-             par.copy(lado, 0, lado, lado).convertToFormat(QImage::Format_ARGB32));
+    const auto arte = [&](int x) {
+        QImage imagem = par.copy(x, 0, lado, lado).convertToFormat(QImage::Format_ARGB32);
+        imagem.setDevicePixelRatio(razao);
+        return imagem;
+    };
+    QCOMPARE(desenhado(QIcon::Normal), arte(0));
+    QCOMPARE(desenhado(QIcon::Disabled), arte(lado));
 }
 
 void TesteJanelaTabela::imprimirAbreAVisualizacaoDuasVezes()
@@ -237,6 +260,32 @@ void TesteJanelaTabela::imprimirAbreAVisualizacaoDuasVezes()
         QVERIFY(abriu);
         QVERIFY(janela.findChildren<JanelaVisualizacao *>().isEmpty());
     }
+}
+
+void TesteJanelaTabela::visualizacaoQueNaoCarregaDizPorque_data()
+{
+    QTest::addColumn<QByteArray>("conteudo"); // of the plugin's file; empty: no file at all
+    QTest::addColumn<QString>("erro");
+
+    QTest::newRow("ausente") << QByteArray() << "não foi encontrado em";
+    QTest::newRow("danificado") << QByteArray("\x7f" "ELF, mas truncado") << "";
+}
+
+void TesteJanelaTabela::visualizacaoQueNaoCarregaDizPorque()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, erro);
+    QString motivo;
+    QVERIFY(CarregaVisualizacao(PastasVisualizacao(), motivo));
+
+    QTemporaryDir pasta;
+    if (!conteudo.isEmpty()) {
+        QFile plugin(pasta.filePath(QStringLiteral(BANDORO_ARQUIVO_VISUALIZACAO)));
+        QVERIFY(plugin.open(QIODevice::WriteOnly));
+        plugin.write(conteudo);
+    }
+    QVERIFY(!CarregaVisualizacao({pasta.path()}, motivo));
+    QVERIFY2(!motivo.isEmpty() && motivo.contains(erro), qPrintable(motivo));
 }
 
 void TesteJanelaTabela::copiaATabela()

@@ -7,6 +7,7 @@
 #include "RotuloValor.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
+#include "Versao.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -126,7 +127,7 @@ void TesteJanelasCalculadoras::cleanup()
 void TesteJanelasCalculadoras::coresAoAbrir()
 {
     TfrIDCores janela;
-    QCOMPARE(janela.windowTitle(), "Bandoro 3.1 - Por Cor");
+    QCOMPARE(janela.windowTitle(), BANDORO_NOME_E_VERSAO " - Por Cor");
     QCOMPARE(janela.size(), QSize(475, 299));
     QCOMPARE(Valor(&janela, "lbFinal"), "0W");
     QCOMPARE(Valor(&janela, "lbValoresTolerados"), "0W ~ 0W");
@@ -303,7 +304,7 @@ void TesteJanelasCalculadoras::coresGeometriaETabulacao()
 void TesteJanelasCalculadoras::valorAoAbrir()
 {
     TfrIDValor janela;
-    QCOMPARE(janela.windowTitle(), "Bandoro 3.1 - Por Valor");
+    QCOMPARE(janela.windowTitle(), BANDORO_NOME_E_VERSAO " - Por Valor");
     QCOMPARE(janela.size(), QSize(348, 366));
     QCOMPARE(Valor(&janela, "lbValorCalculado"), "0W 5%");
     QCOMPARE(Valor(&janela, "lbValoresTolerados"), "0W ~ 0W");

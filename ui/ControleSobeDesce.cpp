@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -53,8 +54,13 @@ void ControleSobeDesce::mousePressEvent(QMouseEvent *evento)
         return QWidget::mousePressEvent(evento);
     pressionada_ = evento->position().y() < height() / 2.0 ? Seta::Cima : Seta::Baixo;
     update();
-    repeticao_.start(AtrasoRepeticaoMs);
+    const QPointer<ControleSobeDesce> guarda(this);
     Passo(pressionada_ == Seta::Cima ? 1 : -1);
+    // The delay before repeating counts from the end of the step: the window repaints
+    // within it, and on a slow machine that could outlast the delay and turn one click into
+    // two. The button may have been released meanwhile, or the window closed.
+    if (guarda && pressionada_ != Seta::Nenhuma)
+        repeticao_.start(AtrasoRepeticaoMs);
 }
 
 void ControleSobeDesce::mouseReleaseEvent(QMouseEvent *evento)

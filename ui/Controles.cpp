@@ -1,24 +1,18 @@
 #include "Controles.h"
 
+#include "BotaoSemEscala.h"
 #include "ControleSobeDesce.h"
 #include "CorQt.h"
-#include "FilaX11.h"
 #include "FonteSymbol.h"
 #include "Forma.h"
 #include "ListaEscolha.h"
 #include "RotuloValor.h"
 
-#include <QFontDatabase>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QStringList>
-#include <QStyle>
-
-#include <cmath>
 
 namespace bandoro {
 
@@ -35,15 +29,17 @@ QIcon IconeDeGlifo(const char *recurso)
     if (const auto feito = icones.constFind(caminho); feito != icones.constEnd())
         return *feito;
     // Each glyph file holds the normal image and, beside it, the disabled one. The @2x file
-    // has the same pictures drawn at double size, which Qt picks on screens of a device
-    // pixel ratio of 2 or more.
+    // has the same pictures drawn at double size. Both are given as plain pixel sizes, so
+    // that Qt picks by the device pixels a button asks for: 32 for a 16-pixel glyph on a
+    // screen of ratio 2, but 16 where a window keeps its device pixels.
     QIcon icone;
     const std::pair<QString, int> tamanhos[] = {
         {caminho, LadoGlifo},
         {QString(caminho).replace(QLatin1String(".xpm"), QLatin1String("@2x.xpm")), 2 * LadoGlifo},
     };
     for (const auto &[arquivo, lado] : tamanhos) {
-        const QPixmap par(arquivo);
+        QPixmap par(arquivo);
+        par.setDevicePixelRatio(1);
         icone.addPixmap(par.copy(0, 0, lado, lado), QIcon::Normal);
         icone.addPixmap(par.copy(lado, 0, lado, lado), QIcon::Disabled);
     }
@@ -52,14 +48,10 @@ QIcon IconeDeGlifo(const char *recurso)
 
 QWidget *CriaControle(QWidget *pai, const DescricaoControle &d, double escala)
 {
-    const QPoint ancora = d.geometria.topLeft();
     switch (d.tipo) {
     case TipoControle::Desenho:
-        CriaDesenhoResistor(pai, ancora, d.listras, escala);
-        return nullptr;
     case TipoControle::EmendasDesenho:
-        SobrepoeEmendas(pai, ancora, escala);
-        return nullptr;
+        break; // not one control: ConstroiControles draws them
     case TipoControle::Rotulo:
     case TipoControle::RotuloLink: {
         auto *rotulo = new QLabel(QString::fromUtf8(d.texto), pai);
@@ -86,46 +78,37 @@ QWidget *CriaControle(QWidget *pai, const DescricaoControle &d, double escala)
         return sobeDesce;
     }
     case TipoControle::Botao: {
-        auto *botao = new QPushButton(QString::fromUtf8(d.texto), pai);
+        // Where the window keeps its device pixels, so do its buttons (see BotaoSemEscala).
+        const QString texto = QString::fromUtf8(d.texto);
+        auto *botao = escala == 1 ? new QPushButton(texto, pai)
+                                  : new BotaoSemEscala(texto, FonteDesenhada(d.fonte, pai->font()),
+                                                       d.geometria.size(), pai);
         botao->setAutoDefault(false);
-        if (d.glifo)
+        if (d.glifo) {
             botao->setIcon(IconeDeGlifo(d.glifo));
+            // In a window that keeps its device pixels the glyph keeps them too: the 16 x 16
+            // art, one image pixel per screen pixel.
+            botao->setIconSize(Escala(QRect(0, 0, LadoGlifo, LadoGlifo), escala).size());
+        }
         return botao;
     }
     case TipoControle::Lista:
         return new ListaEscolha(pai);
     }
-    Q_UNREACHABLE();
+    return nullptr;
+}
+
+// The parent an entry names, made by an earlier entry; the window itself when it names none.
+QWidget *PaiDe(QWidget *janela, const DescricaoControle &d)
+{
+    if (!d.pai.le)
+        return janela;
+    QWidget *pai = d.pai.le(janela);
+    Q_ASSERT_X(pai, "ConstroiControles", "a parent panel made after its children");
+    return pai ? pai : janela;
 }
 
 } // namespace
-
-QRect Escala(const QRect &r, double escala)
-{
-    if (escala == 1)
-        return r;
-    return QRect(int(std::lround(r.x() * escala)), int(std::lround(r.y() * escala)),
-                 int(std::lround(r.width() * escala)), int(std::lround(r.height() * escala)));
-}
-
-QFont FonteEmPixels(const Fonte &fonte, const QFont &base, double escala)
-{
-    QFont qfonte = base;
-    if (fonte.familia) {
-        // A bitmap face only comes in its few pixel sizes and turns ragged on a scaled
-        // screen; there the metric-compatible scalable face draws it.
-        const QString familia = QString::fromLatin1(fonte.familia);
-        const QScreen *tela = QGuiApplication::primaryScreen();
-        const bool telaEscalada = tela && tela->devicePixelRatio() != 1;
-        qfonte.setFamilies({telaEscalada && !QFontDatabase::isSmoothlyScalable(familia)
-                                ? QStringLiteral("Arial")
-                                : familia});
-    }
-    if (fonte.pixels > 0)
-        qfonte.setPixelSize(std::max(1, int(std::lround(fonte.pixels * escala))));
-    qfonte.setBold(fonte.negrito);
-    return qfonte;
-}
 
 void MostraTexto(QLabel *rotulo, const QString &texto)
 {
@@ -136,13 +119,24 @@ void MostraTexto(QLabel *rotulo, const QString &texto)
 void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> controles, double escala)
 {
     for (const DescricaoControle &d : controles) {
-        QWidget *pai = d.pai ? janela->findChild<QWidget *>(QString::fromLatin1(d.pai)) : janela;
-        Q_ASSERT(pai);
-        QWidget *controle = CriaControle(pai, d, escala);
-        if (!controle)
+        QWidget *pai = PaiDe(janela, d);
+        const QPoint ancora = d.geometria.topLeft();
+        if (d.tipo == TipoControle::Desenho) {
+            const auto listras = CriaDesenhoResistor(pai, ancora, d.listras, escala);
+            if (d.membro.recebe)
+                for (std::size_t k = 0; k < listras.size(); ++k)
+                    d.membro.recebe(janela, listras[k], k);
             continue;
+        }
+        if (d.tipo == TipoControle::EmendasDesenho) {
+            SobrepoeEmendas(pai, ancora, escala);
+            continue;
+        }
 
+        QWidget *controle = CriaControle(pai, d, escala);
         controle->setObjectName(QString::fromLatin1(d.nome));
+        if (d.membro.recebe)
+            d.membro.recebe(janela, controle, 0);
         QFont fonte = d.fonte.familia || d.fonte.pixels
                           ? FonteEmPixels(d.fonte, pai->font(), escala)
                           : pai->font();
@@ -169,30 +163,13 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
     }
 }
 
-void DefineOrdemTabulacao(QWidget *janela, std::initializer_list<const char *> nomes)
+void DefineOrdemTabulacao(std::initializer_list<QWidget *> controles)
 {
     QWidget *anterior = nullptr;
-    for (const char *nome : nomes) {
-        auto *atual = janela->findChild<QWidget *>(QString::fromLatin1(nome));
-        Q_ASSERT(atual);
+    for (QWidget *atual : controles) {
         if (anterior)
             QWidget::setTabOrder(anterior, atual);
         anterior = atual;
-    }
-}
-
-void PreparaFormulario(QWidget *janela, const QString &titulo, QSize tamanho, double escala)
-{
-    janela->setWindowTitle(titulo);
-    AcertaFilaX11AoFechar(janela);
-    janela->setFont(FonteEmPixels({"MS Sans Serif", 11, true}, janela->font(), escala));
-    tamanho = Escala(QRect(QPoint(), tamanho), escala).size();
-    janela->setFixedSize(tamanho);
-    const QScreen *tela = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (tela) {
-        QRect quadro(QPoint(), tamanho);
-        quadro.moveCenter(tela->availableGeometry().center());
-        janela->move(quadro.topLeft());
     }
 }
 

@@ -72,17 +72,21 @@ Forma *CriaPeca(QWidget *pai, QPoint ancora, const PecaDesenho &peca, QColor pre
 
 } // namespace
 
-void CriaDesenhoResistor(QWidget *pai, QPoint ancora, const ListrasResistor &listras, double escala)
+std::array<Forma *, 4> CriaDesenhoResistor(QWidget *pai, QPoint ancora,
+                                           const ListrasResistor &listras, double escala)
 {
+    std::array<Forma *, 4> criadas{};
     for (const PecaDesenho &peca : Pecas) {
         if (!peca.listra) {
             CriaPeca(pai, ancora, peca, peca.preenchimento, escala);
             continue;
         }
         const TIndiceCor indice = listras[peca.listra - 1];
-        CriaPeca(pai, ancora, peca, CorQt(CorDoIndice(indice)), escala)
-            ->setAccessibleName(NomeDaListra(PapelDaBanda(peca.listra), indice));
+        Forma *listra = CriaPeca(pai, ancora, peca, CorQt(CorDoIndice(indice)), escala);
+        listra->setAccessibleName(NomeDaListra(PapelDaBanda(peca.listra), indice));
+        criadas[peca.listra - 1] = listra;
     }
+    return criadas;
 }
 
 void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala)
@@ -94,14 +98,6 @@ void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala)
 QString PapelDaBanda(int banda)
 {
     return QString::fromUtf8(PapeisBanda[banda - 1]);
-}
-
-ExibicaoBanda ExibicaoBanda::Encontra(QWidget *janela, int banda)
-{
-    return {janela->findChild<Forma *>(QStringLiteral("shCor%1").arg(banda)),
-            janela->findChild<QLabel *>(QStringLiteral("lbCor%1").arg(banda)),
-            janela->findChild<Forma *>(QStringLiteral("shRCor%1").arg(banda)),
-            PapelDaBanda(banda)};
 }
 
 void MostraBanda(const ExibicaoBanda &banda, TIndiceCor indice,

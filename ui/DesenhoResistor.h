@@ -22,9 +22,9 @@ using ListrasResistor = std::array<TIndiceCor, 4>;
 
 // Creates the shapes as children of `pai`, stacked above the children it already has, all
 // but the two seam patches; SobrepoeEmendas creates those, so that a window can stack other
-// controls between them. Stripe k is the child named "shRCor<k>".
-void CriaDesenhoResistor(QWidget *pai, QPoint ancora, const ListrasResistor &listras,
-                         double escala = 1);
+// controls between them. Returns the four stripes, "shRCor1" to "shRCor4".
+std::array<Forma *, 4> CriaDesenhoResistor(QWidget *pai, QPoint ancora,
+                                           const ListrasResistor &listras, double escala = 1);
 void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala = 1);
 
 // What band k (1..4) is, as screen readers name it: «1ª banda», ... «4ª banda (tolerância)».
@@ -37,8 +37,6 @@ struct ExibicaoBanda {
     QLabel *nome = nullptr;
     Forma *listra = nullptr;
     QString papel;
-
-    static ExibicaoBanda Encontra(QWidget *janela, int banda);
 };
 
 // Paints the band's swatch, name and stripe (naming the colour to screen readers), lets the window repaint, runs `recalcula`, and

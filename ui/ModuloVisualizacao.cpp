@@ -5,50 +5,44 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
+#include <QPluginLoader>
 
 namespace bandoro {
 
-namespace {
-
-constexpr char NomeModulo[] = "libbandoro_visualizacao.so";
-constexpr char FuncaoAbertura[] = "bandoro_mostra_visualizacao";
-
-using FuncaoVisualizacao = void (*)(QWidget *);
-
-// Beside the program (a build tree), then where it is installed.
-FuncaoVisualizacao CarregaModulo(QString &erro)
+QStringList PastasVisualizacao()
 {
-    static QLibrary modulo; // stays loaded until the process ends
-    if (modulo.isLoaded())
-        return reinterpret_cast<FuncaoVisualizacao>(modulo.resolve(FuncaoAbertura));
-    const QStringList pastas{QCoreApplication::applicationDirPath(),
-                             QString::fromUtf8(BANDORO_PASTA_MODULOS)};
+    const QDir programa(QCoreApplication::applicationDirPath());
+    return {programa.path(),
+            QDir::cleanPath(programa.filePath(QStringLiteral(BANDORO_PASTA_VISUALIZACAO)))};
+}
+
+InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &erro)
+{
+    const QString arquivo = QStringLiteral(BANDORO_ARQUIVO_VISUALIZACAO);
     for (const QString &pasta : pastas) {
-        const QString caminho = QDir(pasta).filePath(QString::fromLatin1(NomeModulo));
+        const QString caminho = QDir(pasta).filePath(arquivo);
         if (!QFileInfo::exists(caminho))
             continue;
-        modulo.setFileName(caminho);
-        if (modulo.load())
-            return reinterpret_cast<FuncaoVisualizacao>(modulo.resolve(FuncaoAbertura));
-        erro = modulo.errorString();
+        // Qt keeps a loaded plugin, and its one instance, until the program ends.
+        QPluginLoader carregador(caminho);
+        if (auto *visualizacao = qobject_cast<InterfaceVisualizacao *>(carregador.instance()))
+            return visualizacao;
+        erro = carregador.errorString();
+        if (erro.isEmpty() || carregador.isLoaded())
+            erro = QStringLiteral("O módulo está danificado.");
         return nullptr;
     }
     erro = QStringLiteral("%1 não foi encontrado em %2.")
-               .arg(QString::fromLatin1(NomeModulo), pastas.join(QStringLiteral(" nem em ")));
+               .arg(arquivo, pastas.join(QStringLiteral(" nem em ")));
     return nullptr;
 }
-
-} // namespace
 
 void MostraVisualizacao(QWidget *pai)
 {
     QString erro;
-    if (const FuncaoVisualizacao mostra = CarregaModulo(erro))
-        return mostra(pai);
-    MostraErro(pai, QStringLiteral("Não foi possível abrir a visualização da impressão.\n\n%1")
-                        .arg(erro.isEmpty() ? QStringLiteral("O módulo está danificado.") : erro));
+    if (InterfaceVisualizacao *visualizacao = CarregaVisualizacao(PastasVisualizacao(), erro))
+        return visualizacao->Mostra(pai);
+    MostraErro(pai, QStringLiteral("Não foi possível abrir a visualização da impressão.\n\n%1").arg(erro));
 }
 
 } // namespace bandoro

@@ -1,14 +1,36 @@
-// The chart's print preview lives in a module of its own (JanelaVisualizacao and the PDF
+// The chart's print preview lives in a plugin of its own (JanelaVisualizacao and the PDF
 // libraries), loaded the first time the preview opens, so that starting the program does
-// not load what only the preview needs.
+// not load what only the preview needs. The plugin links the program's library and
+// carries none of its code.
 #pragma once
+
+#include <QStringList>
+#include <QtPlugin>
 
 class QWidget;
 
 namespace bandoro {
 
-// Shows the preview modally over `pai` and returns once it is closed. If the module cannot
+class InterfaceVisualizacao {
+public:
+    virtual ~InterfaceVisualizacao() = default;
+    // Shows the preview modally over `pai` and returns once it is closed.
+    virtual void Mostra(QWidget *pai) = 0;
+};
+
+// Shows the preview modally over `pai` and returns once it is closed. If the plugin cannot
 // be loaded, says so in a message instead.
 void MostraVisualizacao(QWidget *pai);
 
+// The folders the plugin is looked for in, in order: beside the program (a build tree),
+// then where it is installed, relative to the program.
+QStringList PastasVisualizacao();
+
+// Loads the plugin from the first of `pastas` that has it. On failure returns nullptr and
+// says why in `erro`, in Portuguese but for the loader's own reason.
+InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &erro);
+
 } // namespace bandoro
+
+#define BANDORO_IID_VISUALIZACAO "example.bandoro.Bandoro.Visualizacao/1"
+Q_DECLARE_INTERFACE(bandoro::InterfaceVisualizacao, BANDORO_IID_VISUALIZACAO)

@@ -4,9 +4,11 @@
 #include "Controles.h"
 #include "Copia.h"
 #include "DesenhoResistor.h"
+#include "Forma.h"
 #include "RotuloValor.h"
 #include "SeriesE.h"
 #include "TextoResultado.h"
+#include "Versao.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,22 +22,24 @@ const Fonte Arial20{"Arial", 20};
 const Fonte Arial27{"Arial", 27};
 const ValorCor Marrom = CoresBanda[1];
 
+} // namespace
+
 // clang-format off
-const DescricaoControle Controles[] = {
-    {.tipo = TipoControle::Amostra, .nome = "shCor1", .geometria = {6, 31, 90, 40}},
-    {.tipo = TipoControle::Rotulo, .nome = "lbCor1", .geometria = {6, 73, 48, 23},
+const DescricaoControle TfrIDCores::Controles[] = {
+    {.tipo = TipoControle::Amostra, .nome = "shCor1", .membro = Em<&TfrIDCores::shCor_, 0>, .geometria = {6, 31, 90, 40}},
+    {.tipo = TipoControle::Rotulo, .nome = "lbCor1", .membro = Em<&TfrIDCores::lbCor_, 0>, .geometria = {6, 73, 48, 23},
      .texto = "Preto", .fonte = Arial20},
-    {.tipo = TipoControle::Amostra, .nome = "shCor2", .geometria = {126, 31, 90, 40}},
-    {.tipo = TipoControle::Rotulo, .nome = "lbCor2", .geometria = {126, 73, 48, 23},
+    {.tipo = TipoControle::Amostra, .nome = "shCor2", .membro = Em<&TfrIDCores::shCor_, 1>, .geometria = {126, 31, 90, 40}},
+    {.tipo = TipoControle::Rotulo, .nome = "lbCor2", .membro = Em<&TfrIDCores::lbCor_, 1>, .geometria = {126, 73, 48, 23},
      .texto = "Preto", .fonte = Arial20},
-    {.tipo = TipoControle::Amostra, .nome = "shCor3", .geometria = {246, 31, 90, 40}},
-    {.tipo = TipoControle::Rotulo, .nome = "lbCor3", .geometria = {246, 73, 48, 23},
+    {.tipo = TipoControle::Amostra, .nome = "shCor3", .membro = Em<&TfrIDCores::shCor_, 2>, .geometria = {246, 31, 90, 40}},
+    {.tipo = TipoControle::Rotulo, .nome = "lbCor3", .membro = Em<&TfrIDCores::lbCor_, 2>, .geometria = {246, 73, 48, 23},
      .texto = "Preto", .fonte = Arial20},
-    {.tipo = TipoControle::Rotulo, .nome = "lbVal1", .geometria = {6, 97, 15, 32},
+    {.tipo = TipoControle::Rotulo, .nome = "lbVal1", .membro = Em<&TfrIDCores::lbVal_, 0>, .geometria = {6, 97, 15, 32},
      .texto = "0", .fonte = Arial27},
-    {.tipo = TipoControle::Rotulo, .nome = "lbVal2", .geometria = {126, 97, 15, 32},
+    {.tipo = TipoControle::Rotulo, .nome = "lbVal2", .membro = Em<&TfrIDCores::lbVal_, 1>, .geometria = {126, 97, 15, 32},
      .texto = "0", .fonte = Arial27},
-    {.tipo = TipoControle::Rotulo, .nome = "lbVal3", .geometria = {246, 97, 8, 32},
+    {.tipo = TipoControle::Rotulo, .nome = "lbVal3", .membro = Em<&TfrIDCores::lbVal_, 2>, .geometria = {246, 97, 8, 32},
      .texto = " ", .fonte = Arial27},
     {.tipo = TipoControle::Rotulo, .nome = "lbBanda1", .geometria = {6, 9, 52, 16},
      .texto = "1ª Banda", .fonte = Arial13},
@@ -43,60 +47,52 @@ const DescricaoControle Controles[] = {
      .texto = "2ª Banda", .fonte = Arial13},
     {.tipo = TipoControle::Rotulo, .nome = "lbMultiplicador", .geometria = {246, 9, 73, 16},
      .texto = "Multiplicador", .fonte = Arial13},
-    {.tipo = TipoControle::RotuloValor, .nome = "lbFinal", .geometria = {236, 164, 46, 44},
+    {.tipo = TipoControle::RotuloValor, .nome = "lbFinal", .membro = Em<&TfrIDCores::lbFinal_>, .geometria = {236, 164, 46, 44},
      .texto = "0W", .fonte = {"Symbol", 36}, .fundoOpaco = true},
-    {.tipo = TipoControle::Amostra, .nome = "shCor4", .geometria = {366, 31, 90, 40},
+    {.tipo = TipoControle::Amostra, .nome = "shCor4", .membro = Em<&TfrIDCores::shCor_, 3>, .geometria = {366, 31, 90, 40},
      .preenchimento = Marrom},
-    {.tipo = TipoControle::Rotulo, .nome = "lbCor4", .geometria = {366, 73, 69, 23},
+    {.tipo = TipoControle::Rotulo, .nome = "lbCor4", .membro = Em<&TfrIDCores::lbCor_, 3>, .geometria = {366, 73, 69, 23},
      .texto = "Marrom", .fonte = Arial20},
-    {.tipo = TipoControle::Rotulo, .nome = "lbVal4", .geometria = {366, 97, 39, 32},
+    {.tipo = TipoControle::Rotulo, .nome = "lbVal4", .membro = Em<&TfrIDCores::lbVal_, 3>, .geometria = {366, 97, 39, 32},
      .texto = "1%", .fonte = Arial27},
     {.tipo = TipoControle::Rotulo, .nome = "lbTolerancia", .geometria = {366, 9, 59, 16},
      .texto = "Tolerância", .fonte = Arial13},
-    {.tipo = TipoControle::Desenho, .geometria = {32, 153, 0, 0}},
+    {.tipo = TipoControle::Desenho, .membro = Em<&TfrIDCores::shRCor_>, .geometria = {32, 153, 0, 0}},
     {.tipo = TipoControle::Rotulo, .nome = "lbIdeal", .geometria = {236, 149, 27, 16},
      .texto = "Ideal", .fonte = Arial13},
-    {.tipo = TipoControle::Rotulo, .nome = "lbMargem", .geometria = {236, 222, 131, 16},
+    {.tipo = TipoControle::Rotulo, .nome = "lbMargem", .membro = Em<&TfrIDCores::lbMargem_>, .geometria = {236, 222, 131, 16},
      .texto = "Valores Tolerados: 1%", .fonte = Arial13},
-    {.tipo = TipoControle::RotuloValor, .nome = "lbValoresTolerados",
+    {.tipo = TipoControle::RotuloValor, .nome = "lbValoresTolerados", .membro = Em<&TfrIDCores::lbValoresTolerados_>,
      .geometria = {238, 245, 66, 20}, .texto = "0W ~ 0W", .fonte = {"Symbol", 16, true}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {32, 153, 0, 0}},
-    {.tipo = TipoControle::SobeDesce, .nome = "udCor1", .geometria = {97, 31, 13, 40},
+    {.tipo = TipoControle::SobeDesce, .nome = "udCor1", .membro = Em<&TfrIDCores::udCor_, 0>, .geometria = {97, 31, 13, 40},
      .maximo = 9},
-    {.tipo = TipoControle::SobeDesce, .nome = "udCor2", .geometria = {217, 31, 13, 40},
+    {.tipo = TipoControle::SobeDesce, .nome = "udCor2", .membro = Em<&TfrIDCores::udCor_, 1>, .geometria = {217, 31, 13, 40},
      .maximo = 9},
-    {.tipo = TipoControle::SobeDesce, .nome = "udCor3", .geometria = {337, 31, 13, 40},
+    {.tipo = TipoControle::SobeDesce, .nome = "udCor3", .membro = Em<&TfrIDCores::udCor_, 2>, .geometria = {337, 31, 13, 40},
      .maximo = 9},
-    {.tipo = TipoControle::SobeDesce, .nome = "udCor4", .geometria = {457, 31, 13, 40},
+    {.tipo = TipoControle::SobeDesce, .nome = "udCor4", .membro = Em<&TfrIDCores::udCor_, 3>, .geometria = {457, 31, 13, 40},
      .maximo = 5},
-    {.tipo = TipoControle::Botao, .nome = "bnFechar", .geometria = {395, 269, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrIDCores::bnFechar_>, .geometria = {395, 269, 75, 25},
      .texto = "&Fechar", .fonte = {"MS Sans Serif", 11}, .dica = "Fecha esta janela",
      .glifo = ":/glifos/porta.xpm"},
 };
 // clang-format on
 
-} // namespace
-
 TfrIDCores::TfrIDCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialogHint)
 {
-    PreparaFormulario(this, QStringLiteral("Bandoro 3.1 - Por Cor"), {475, 299});
+    PreparaFormulario(this, QStringLiteral(BANDORO_NOME_E_VERSAO " - Por Cor"), {475, 299});
     ConstroiControles(this, Controles);
-    DefineOrdemTabulacao(this, {"udCor1", "udCor2", "udCor3", "udCor4", "bnFechar"});
+    DefineOrdemTabulacao({udCor_[0], udCor_[1], udCor_[2], udCor_[3], bnFechar_});
 
-    for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda) {
-        bandas_[banda - 1] = ExibicaoBanda::Encontra(this, banda);
-        lbVal_[banda - 1] = findChild<QLabel *>(QStringLiteral("lbVal%1").arg(banda));
-        udCor_[banda - 1] = findChild<ControleSobeDesce *>(QStringLiteral("udCor%1").arg(banda));
-        udCor_[banda - 1]->setAccessibleName(bandas_[banda - 1].papel);
-        lbVal_[banda - 1]->setAccessibleDescription(bandas_[banda - 1].papel);
-        connect(udCor_[banda - 1], &ControleSobeDesce::Passou, this,
-                [this, banda] { udCorClick(banda); });
+    for (int banda = 1; banda <= Bandas; ++banda) {
+        const int i = banda - 1;
+        bandas_[i] = {shCor_[i], lbCor_[i], shRCor_[i], PapelDaBanda(banda)};
+        udCor_[i]->setAccessibleName(bandas_[i].papel);
+        lbVal_[i]->setAccessibleDescription(bandas_[i].papel);
+        connect(udCor_[i], &ControleSobeDesce::Passou, this, [this, banda] { udCorClick(banda); });
     }
-    lbFinal_ = findChild<RotuloValor *>(QStringLiteral("lbFinal"));
-    lbValoresTolerados_ = findChild<RotuloValor *>(QStringLiteral("lbValoresTolerados"));
-    lbMargem_ = findChild<QLabel *>(QStringLiteral("lbMargem"));
-    connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
-            &QDialog::accept);
+    connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
     OfereceCopia(this, {lbFinal_, lbValoresTolerados_}, [this] {
         return QString::fromStdString(
             TextoResultado(calculadora_.lbFinal(),

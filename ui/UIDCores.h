@@ -10,11 +10,14 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 
 namespace bandoro {
 
 class ControleSobeDesce;
+class Forma;
 class RotuloValor;
+struct DescricaoControle;
 
 class TfrIDCores : public QDialog {
     Q_OBJECT
@@ -30,13 +33,20 @@ private:
     void udCorClick(int banda);
     void CalculaValor();
 
+    static const DescricaoControle Controles[];
+    static constexpr int Bandas = CalculadoraCores::NumeroBandas;
+
     CalculadoraCores calculadora_;
-    std::array<ExibicaoBanda, CalculadoraCores::NumeroBandas> bandas_;
-    std::array<ControleSobeDesce *, CalculadoraCores::NumeroBandas> udCor_{};
-    std::array<QLabel *, CalculadoraCores::NumeroBandas> lbVal_{};
+    std::array<ExibicaoBanda, Bandas> bandas_;
+    std::array<Forma *, Bandas> shCor_{};
+    std::array<QLabel *, Bandas> lbCor_{};
+    std::array<Forma *, Bandas> shRCor_{};
+    std::array<ControleSobeDesce *, Bandas> udCor_{};
+    std::array<QLabel *, Bandas> lbVal_{};
     RotuloValor *lbFinal_ = nullptr;
     RotuloValor *lbValoresTolerados_ = nullptr;
     QLabel *lbMargem_ = nullptr;
+    QPushButton *bnFechar_ = nullptr;
 };
 
 } // namespace bandoro

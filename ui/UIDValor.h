@@ -10,10 +10,14 @@
 #include <array>
 
 class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace bandoro {
 
+class Forma;
 class RotuloValor;
+struct DescricaoControle;
 
 class TfrIDValor : public QDialog {
     Q_OBJECT
@@ -30,11 +34,18 @@ private:
     void cbBandaChange(int lista);
     void CalculaFaixaTolerada();
 
+    static const DescricaoControle Controles[];
+    static constexpr int Listas = CalculadoraValor::NumeroListas;
+
     CalculadoraValor calculadora_;
-    std::array<ExibicaoBanda, CalculadoraValor::NumeroListas> bandas_;
-    std::array<QComboBox *, CalculadoraValor::NumeroListas> cbBanda_{};
+    std::array<ExibicaoBanda, Listas> bandas_;
+    std::array<Forma *, Listas> shCor_{};
+    std::array<QLabel *, Listas> lbCor_{};
+    std::array<Forma *, Listas> shRCor_{};
+    std::array<QComboBox *, Listas> cbBanda_{};
     RotuloValor *lbValorCalculado_ = nullptr;
     RotuloValor *lbValoresTolerados_ = nullptr;
+    QPushButton *bnFechar_ = nullptr;
 };
 
 } // namespace bandoro

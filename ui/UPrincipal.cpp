@@ -6,11 +6,13 @@
 #include "UIDCores.h"
 #include "UIDValor.h"
 #include "UTabelaCores.h"
+#include "Versao.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -32,87 +34,78 @@ const QString Telefone =
              QLatin1String(contato::TelefoneNumero));
 const QByteArray TelefoneUtf8 = Telefone.toUtf8();
 
+} // namespace
+
 // clang-format off
-const DescricaoControle Controles[] = {
+const DescricaoControle TfrPrincipal::Controles[] = {
     {.tipo = TipoControle::Desenho, .geometria = {89, 5, 0, 0}, .listras = {4, 2, 6, 10}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {89, 5, 0, 0}},
-    {.tipo = TipoControle::Painel, .nome = "pnMensagem", .geometria = {0, 137, 348, 117},
+    {.tipo = TipoControle::Painel, .nome = "pnMensagem", .membro = Em<&TfrPrincipal::pnMensagem_>, .geometria = {0, 137, 348, 117},
      .fonte = {"Arial", 11}, .nomeAcessivel = "Contato do autor"},
     {.tipo = TipoControle::Rotulo, .nome = "lbNome", .geometria = {70, 8, 208, 16},
-     .texto = contato::Nome, .fonte = {"Arial", 13, true}, .pai = "pnMensagem"},
-    {.tipo = TipoControle::RotuloLink, .nome = "lbSite", .geometria = {102, 25, 145, 15},
-     .texto = contato::Site, .fonte = Link, .pai = "pnMensagem", .cursorMao = true},
-    {.tipo = TipoControle::RotuloLink, .nome = "lbEmail", .geometria = {103, 42, 142, 15},
-     .texto = contato::Email, .fonte = Link, .pai = "pnMensagem", .cursorMao = true},
-    {.tipo = TipoControle::RotuloLink, .nome = "lblLattes", .geometria = {69, 59, 210, 15},
-     .texto = "Currículo na plataforma Lattes (CNPq)", .fonte = Link, .pai = "pnMensagem"},
-    {.tipo = TipoControle::RotuloLink, .nome = "lblLinkedin", .geometria = {124, 76, 100, 15},
-     .texto = "Currículo Linkedin", .fonte = Link, .pai = "pnMensagem"},
+     .texto = contato::Nome, .fonte = {"Arial", 13, true}, .pai = Em<&TfrPrincipal::pnMensagem_>},
+    {.tipo = TipoControle::RotuloLink, .nome = "lbSite", .membro = Em<&TfrPrincipal::lbSite_>, .geometria = {102, 25, 145, 15},
+     .texto = contato::Site, .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>, .cursorMao = true},
+    {.tipo = TipoControle::RotuloLink, .nome = "lbEmail", .membro = Em<&TfrPrincipal::lbEmail_>, .geometria = {103, 42, 142, 15},
+     .texto = contato::Email, .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>, .cursorMao = true},
+    {.tipo = TipoControle::RotuloLink, .nome = "lblLattes", .membro = Em<&TfrPrincipal::lblLattes_>, .geometria = {69, 59, 210, 15},
+     .texto = "Currículo na plataforma Lattes (CNPq)", .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>},
+    {.tipo = TipoControle::RotuloLink, .nome = "lblLinkedin", .membro = Em<&TfrPrincipal::lblLinkedin_>, .geometria = {124, 76, 100, 15},
+     .texto = "Currículo Linkedin", .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>},
     {.tipo = TipoControle::Rotulo, .nome = "lbTelefone", .geometria = {118, 94, 112, 15},
-     .texto = TelefoneUtf8.constData(), .fonte = {"Arial", 12}, .pai = "pnMensagem"},
-    {.tipo = TipoControle::Botao, .nome = "bnFechar", .geometria = {239, 104, 75, 25},
+     .texto = TelefoneUtf8.constData(), .fonte = {"Arial", 12}, .pai = Em<&TfrPrincipal::pnMensagem_>},
+    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrPrincipal::bnFechar_>, .geometria = {239, 104, 75, 25},
      .texto = "Sai&r", .fonte = Botoes, .dica = "Encerra a Aplicação"},
-    {.tipo = TipoControle::Botao, .nome = "bnValor", .geometria = {83, 104, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnValor", .membro = Em<&TfrPrincipal::bnValor_>, .geometria = {83, 104, 75, 25},
      .texto = "&Valor", .fonte = Botoes, .dica = "Identifica os Resistores pelo Valor",
      .glifo = ":/glifos/valor.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bnCor", .geometria = {5, 104, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnCor", .membro = Em<&TfrPrincipal::bnCor_>, .geometria = {5, 104, 75, 25},
      .texto = "&Cor", .fonte = Botoes, .dica = "Identifica os Resistores pela Cor",
      .glifo = ":/glifos/cor.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bbnSobre", .geometria = {317, 104, 27, 25},
+    {.tipo = TipoControle::Botao, .nome = "bbnSobre", .membro = Em<&TfrPrincipal::bbnSobre_>, .geometria = {317, 104, 27, 25},
      .dica = "Sobre...", .nomeAcessivel = "Sobre", .glifo = ":/glifos/sobre.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bnTabela", .geometria = {161, 104, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnTabela", .membro = Em<&TfrPrincipal::bnTabela_>, .geometria = {161, 104, 75, 25},
      .texto = "Tabela", .fonte = Botoes, .dica = "Mostra a Tabela de Cores",
      .glifo = ":/glifos/tabela.xpm"},
 };
 // clang-format on
 
-// Each link label and what it opens.
-const std::pair<const char *, QUrl> Links[] = {
-    {"lbSite", QUrl(QString::fromUtf8(contato::Site))},
-    {"lbEmail",
-     QUrl(QStringLiteral("mailto:%1?Subject=<<Bandoro>>").arg(QString::fromUtf8(contato::Email)))},
-    {"lblLattes", QUrl(QString::fromUtf8(contato::Lattes))},
-    {"lblLinkedin", QUrl(QString::fromUtf8(contato::Linkedin))},
-};
-
-} // namespace
-
 TfrPrincipal::TfrPrincipal(QWidget *pai)
     : QWidget(pai, Qt::Window | Qt::MSWindowsFixedSizeDialogHint),
       abreLink_([](const QUrl &url) { QDesktopServices::openUrl(url); })
 {
-    PreparaFormulario(this, QStringLiteral("Bandoro 3.1"), {348, 254});
+    PreparaFormulario(this, QStringLiteral(BANDORO_NOME_E_VERSAO), {348, 254});
     // The start-up message needs none of the controls, and shows before the window does:
     // it comes first, so that the desktop shows it without waiting for them.
     FormCreate();
     ConstroiControles(this, Controles);
-    DefineOrdemTabulacao(this,
-                         {"pnMensagem", "bnFechar", "bnValor", "bnCor", "bbnSobre", "bnTabela"});
+    DefineOrdemTabulacao({pnMensagem_, bnFechar_, bnValor_, bnCor_, bbnSobre_, bnTabela_});
 
-    auto *painel = findChild<QWidget *>(QStringLiteral("pnMensagem"));
-    painel->setFocusPolicy(Qt::TabFocus);
+    pnMensagem_->setFocusPolicy(Qt::TabFocus);
     // The contact texts are ours, not the ones the layout was measured with: centre them.
-    for (auto *rotulo : painel->findChildren<QLabel *>())
+    for (auto *rotulo : pnMensagem_->findChildren<QLabel *>())
         CentralizaNoPainel(rotulo);
-    for (const auto &link : Links) {
-        auto *rotulo = findChild<QLabel *>(QLatin1String(link.first));
+    links_ = {
+        {lbSite_, QUrl(QString::fromUtf8(contato::Site))},
+        {lbEmail_, QUrl(QStringLiteral("mailto:%1?Subject=<<Bandoro>>")
+                            .arg(QString::fromUtf8(contato::Email)))},
+        {lblLattes_, QUrl(QString::fromUtf8(contato::Lattes))},
+        {lblLinkedin_, QUrl(QString::fromUtf8(contato::Linkedin))},
+    };
+    for (const auto &[rotulo, destino] : links_) {
         rotulo->setMouseTracking(true);
         rotulo->installEventFilter(this);
         rotulo->setAccessibleDescription(
-            QStringLiteral("Link para %1").arg(link.second.toString(QUrl::RemoveQuery)));
+            QStringLiteral("Link para %1").arg(destino.toString(QUrl::RemoveQuery)));
     }
 
-    auto *bnFechar = findChild<QPushButton *>(QStringLiteral("bnFechar"));
-    bnFechar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(bnFechar, &QPushButton::clicked, this, &QWidget::close);
-    connect(findChild<QPushButton *>(QStringLiteral("bnCor")), &QPushButton::clicked, this,
-            &TfrPrincipal::AbreJanelaModal<TfrIDCores>);
-    connect(findChild<QPushButton *>(QStringLiteral("bnValor")), &QPushButton::clicked, this,
-            &TfrPrincipal::AbreJanelaModal<TfrIDValor>);
-    connect(findChild<QPushButton *>(QStringLiteral("bnTabela")), &QPushButton::clicked, this,
+    bnFechar_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(bnFechar_, &QPushButton::clicked, this, &QWidget::close);
+    connect(bnCor_, &QPushButton::clicked, this, &TfrPrincipal::AbreJanelaModal<TfrIDCores>);
+    connect(bnValor_, &QPushButton::clicked, this, &TfrPrincipal::AbreJanelaModal<TfrIDValor>);
+    connect(bnTabela_, &QPushButton::clicked, this,
             &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>);
-    connect(findChild<QPushButton *>(QStringLiteral("bbnSobre")), &QPushButton::clicked, this,
-            &TfrPrincipal::bbnSobreClick);
+    connect(bbnSobre_, &QPushButton::clicked, this, &TfrPrincipal::bbnSobreClick);
 }
 
 bool TfrPrincipal::FonteSymbolInstalada(QStringList familias)
@@ -126,7 +119,7 @@ bool TfrPrincipal::FonteSymbolInstalada(QStringList familias)
 
 QString TfrPrincipal::TextoSobre()
 {
-    return QStringLiteral("Bandoro 3.1\n"
+    return QStringLiteral(BANDORO_NOME_E_VERSAO "\n"
                           "\n"
                           "Autor:\n"
                           "  %1\n"
@@ -151,14 +144,6 @@ QString TfrPrincipal::TextoInicial(bool symbolInstalada)
                           "este software funcione corretamente.\n"
                           "\n") +
            TextoSobre();
-}
-
-QUrl TfrPrincipal::DestinoLink(const QString &nomeRotulo)
-{
-    for (const auto &[nome, destino] : Links)
-        if (nomeRotulo == QLatin1String(nome))
-            return destino;
-    return {};
 }
 
 void TfrPrincipal::FormCreate()
@@ -206,11 +191,15 @@ bool TfrPrincipal::eventFilter(QObject *objeto, QEvent *evento)
         case QEvent::Leave:
             DestacaLink(rotulo, false);
             break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton &&
-                rotulo->rect().contains(static_cast<QMouseEvent *>(evento)->position().toPoint()))
-                abreLink_(DestinoLink(rotulo->objectName()));
+        case QEvent::MouseButtonRelease: {
+            const auto *clique = static_cast<QMouseEvent *>(evento);
+            const auto link = std::find_if(links_.cbegin(), links_.cend(),
+                                           [rotulo](const auto &l) { return l.first == rotulo; });
+            if (clique->button() == Qt::LeftButton &&
+                rotulo->rect().contains(clique->position().toPoint()) && link != links_.cend())
+                abreLink_(link->second);
             break;
+        }
         default:
             break;
         }

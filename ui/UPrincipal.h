@@ -12,10 +12,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+class QFrame;
 class QLabel;
+class QPushButton;
 
 namespace bandoro {
+
+struct DescricaoControle;
 
 class TfrPrincipal : public QWidget {
     Q_OBJECT
@@ -33,7 +39,6 @@ public:
     static bool FonteSymbolInstalada(QStringList familias);
     static QString TextoSobre();
     static QString TextoInicial(bool symbolInstalada);
-    static QUrl DestinoLink(const QString &nomeRotulo);
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
@@ -46,8 +51,22 @@ private:
     void DestacaLink(QLabel *rotulo, bool destacado);
     void CentralizaNoPainel(QLabel *rotulo);
 
+    static const DescricaoControle Controles[];
+
     AbridorLinks abreLink_;
     bool janelaDeTrabalhoAberta_ = false;
+    QFrame *pnMensagem_ = nullptr;
+    QLabel *lbSite_ = nullptr;
+    QLabel *lbEmail_ = nullptr;
+    QLabel *lblLattes_ = nullptr;
+    QLabel *lblLinkedin_ = nullptr;
+    QPushButton *bnFechar_ = nullptr;
+    QPushButton *bnValor_ = nullptr;
+    QPushButton *bnCor_ = nullptr;
+    QPushButton *bbnSobre_ = nullptr;
+    QPushButton *bnTabela_ = nullptr;
+    // Each link label and what it opens.
+    std::vector<std::pair<QLabel *, QUrl>> links_;
 };
 
 } // namespace bandoro

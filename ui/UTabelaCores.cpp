@@ -5,6 +5,7 @@
 #include "CorQt.h"
 #include "ModuloVisualizacao.h"
 #include "TabelaCores.h"
+#include "Versao.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,18 +26,22 @@ constexpr int BordaTexto = 2;
 
 const Fonte Botoes{"MS Sans Serif", 11};
 
+} // namespace
+
 // clang-format off
-const DescricaoControle Controles[] = {
+const DescricaoControle TfrTabelaCores::Controles[] = {
     {.tipo = TipoControle::Desenho, .geometria = {217, 288, 0, 0}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {217, 288, 0, 0}},
-    {.tipo = TipoControle::Botao, .nome = "bnImprime", .geometria = {439, 380, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnImprime", .membro = Em<&TfrTabelaCores::bnImprime_>, .geometria = {439, 380, 75, 25},
      .texto = "&Imprimir", .fonte = Botoes, .dica = "Imprime a Tabela de Cores",
      .glifo = ":/glifos/impressora.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bnFechar", .geometria = {522, 380, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrTabelaCores::bnFechar_>, .geometria = {522, 380, 75, 25},
      .texto = "&Fechar", .fonte = Botoes, .dica = "Fecha esta janela",
      .glifo = ":/glifos/porta.xpm"},
 };
 // clang-format on
+
+namespace {
 
 const char *const NomesColunas[] = {
     "pnlColunaCor",   "pnlColunaRepresentacao", "pnlColunaAnel1",
@@ -60,16 +65,14 @@ TfrTabelaCores::TfrTabelaCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSi
     const QScreen *tela = screen();
     const double escala = tela ? 1 / tela->devicePixelRatio() : 1;
 
-    PreparaFormulario(this, QStringLiteral("Bandoro 3.1 - Tabela de Cores"), TamanhoJanela, escala);
+    PreparaFormulario(this, QStringLiteral(BANDORO_NOME_E_VERSAO " - Tabela de Cores"), TamanhoJanela, escala);
     ConstroiTabela(escala);
     ConstroiControles(this, Controles, escala);
-    DefineOrdemTabulacao(this, {"bnImprime", "bnFechar", "pnlPrinciapl"});
+    DefineOrdemTabulacao({bnImprime_, bnFechar_, pnlPrinciapl_});
 
-    connect(findChild<QPushButton *>(QStringLiteral("bnImprime")), &QPushButton::clicked, this,
-            &TfrTabelaCores::bnImprimeClick);
-    connect(findChild<QPushButton *>(QStringLiteral("bnFechar")), &QPushButton::clicked, this,
-            &QDialog::accept);
-    OfereceCopia(this, {findChild<QWidget *>(QStringLiteral("pnlPrinciapl"))}, &TextoTabela);
+    connect(bnImprime_, &QPushButton::clicked, this, &TfrTabelaCores::bnImprimeClick);
+    connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
+    OfereceCopia(this, {pnlPrinciapl_}, &TextoTabela);
 }
 
 QString TfrTabelaCores::TextoTabela()
@@ -93,8 +96,9 @@ QString TfrTabelaCores::TextoTabela()
 
 void TfrTabelaCores::ConstroiTabela(double escala)
 {
-    QLabel *principal =
+    pnlPrinciapl_ =
         PainelElevado(this, QStringLiteral("pnlPrinciapl"), Escala(PainelPrincipal, escala));
+    QLabel *principal = pnlPrinciapl_;
     principal->setFocusPolicy(Qt::TabFocus);
     principal->setAccessibleName(QStringLiteral("Tabela de Cores"));
     const QFont fonteCelula = FonteEmPixels({"MS Sans Serif", 11}, font(), escala);

@@ -5,7 +5,12 @@
 
 #include <QDialog>
 
+class QLabel;
+class QPushButton;
+
 namespace bandoro {
+
+struct DescricaoControle;
 
 class TfrTabelaCores : public QDialog {
     Q_OBJECT
@@ -18,6 +23,12 @@ private:
     void ConstroiTabela(double escala);
     void bnImprimeClick();
     static QString TextoTabela();
+
+    static const DescricaoControle Controles[];
+
+    QLabel *pnlPrinciapl_ = nullptr;
+    QPushButton *bnImprime_ = nullptr;
+    QPushButton *bnFechar_ = nullptr;
 };
 
 } // namespace bandoro

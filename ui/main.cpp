@@ -1,6 +1,10 @@
 #include "Acessibilidade.h"
 #include "FontesWine.h"
 #include "UPrincipal.h"
+#include "Versao.h"
+#ifdef BANDORO_COM_X11
+#include "FilaX11.h"
+#endif
 
 #include <QApplication>
 #include <QIcon>
@@ -14,7 +18,7 @@ int main(int argc, char *argv[])
     // The name the desktop shows for the program; window captions stay as they are, since
     // no display name is set that Qt would append to them.
     QApplication::setApplicationName(QStringLiteral("Bandoro 3.0a"));
-    QApplication::setApplicationVersion(QStringLiteral("3.1"));
+    QApplication::setApplicationVersion(QStringLiteral(BANDORO_VERSAO));
     QApplication::setDesktopFileName(QStringLiteral(BANDORO_ID_APLICACAO));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icone.xpm")));
 
@@ -25,6 +29,9 @@ int main(int argc, char *argv[])
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traducaoQt);
 
+#ifdef BANDORO_COM_X11
+    bandoro::AcertaFilaX11AoFecharJanelas();
+#endif
     // Before the main window: its start-up check must already see these faces.
     bandoro::RegistraFontesWine();
     bandoro::InstalaAcessibilidade();

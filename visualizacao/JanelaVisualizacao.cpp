@@ -2,7 +2,6 @@
 
 #include "DialogoPagina.h"
 #include "Dialogos.h"
-#include "FilaX11.h"
 #include "GraficoCores.h"
 
 #include <QBuffer>
@@ -44,7 +43,6 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
       impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setWindowTitle(QString::fromUtf8(grafico::TituloRelatorio));
-    AcertaFilaX11AoFechar(this);
     grafico::ConfiguraImpressora(*impressora_);
 
     documento_ = new QPdfDocument(this);
@@ -353,10 +351,3 @@ void JanelaVisualizacao::PedeArquivoParaAbrir()
 }
 
 } // namespace bandoro
-
-// The module's entry point, which MostraVisualizacao looks up by name.
-extern "C" Q_DECL_EXPORT void bandoro_mostra_visualizacao(QWidget *pai)
-{
-    bandoro::JanelaVisualizacao visualizacao(pai);
-    visualizacao.exec();
-}

@@ -1,0 +1,19 @@
+// The preview module's entry: the plugin object the program gets from QPluginLoader.
+#pragma once
+
+#include "ModuloVisualizacao.h"
+
+#include <QObject>
+
+namespace bandoro {
+
+class PluginVisualizacao : public QObject, public InterfaceVisualizacao {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID BANDORO_IID_VISUALIZACAO)
+    Q_INTERFACES(bandoro::InterfaceVisualizacao)
+
+public:
+    void Mostra(QWidget *pai) override;
+};
+
+} // namespace bandoro
