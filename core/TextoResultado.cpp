@@ -53,8 +53,7 @@ std::string CodigoLetras(double valor)
 
 std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores)
 {
-    std::string texto = TextoEmOhms(valor) + " ±" +
-                        std::to_string(tolerancia) + "% (" +
+    std::string texto = TextoEmOhms(valor) + " ±" + std::to_string(tolerancia) + "% (" +
                         TrocaSinalOhm(TextoFaixaTolerada(valor, tolerancia), " \u03A9") + ") —";
     for (std::size_t banda = 0; banda < cores.size(); ++banda)
         texto += (banda ? ", " : " ") + std::string(NomesCores.at(cores[banda]));

@@ -17,12 +17,13 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::PlatformSurface
-            && static_cast<QPlatformSurfaceEvent *>(evento)->surfaceEventType()
-                   == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed
-            && objeto->isWindowType()) {
+        if (evento->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent *>(evento)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed &&
+            objeto->isWindowType()) {
             // The window is destroyed right after this event: catch up once that went out.
-            QMetaObject::invokeMethod(this, [this] { XSync(display_, False); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { XSync(display_, False); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -134,7 +134,8 @@ Modelo ConstroiModelo()
     texto(Detalhe, 121.4, 174.4, QStringLiteral("W."), {FamiliaSymbol, 10, false});
 
     // The author's contact block.
-    texto(Sumario, 0, 2.1, QStringLiteral(BANDORO_NOME " versão " BANDORO_VERSAO), Negrito, Alinhamento::Centro);
+    texto(Sumario, 0, 2.1, QStringLiteral(BANDORO_NOME " versão " BANDORO_VERSAO), Negrito,
+          Alinhamento::Centro);
     texto(Sumario, 119.9, 6.3, QStringLiteral("Autor"), Negrito);
     const QString contatos[] = {
         Utf8(contato::Nome),
@@ -251,8 +252,8 @@ void DesenhaGraficoNaPagina(QPainter &pintor, const QPagedPaintDevice &dispositi
     // The chart keeps its own margins on any paper, also where the device paints on the
     // whole sheet.
     const QPageLayout pagina = dispositivo.pageLayout();
-    const QRectF area = pagina.fullRect(QPageLayout::Millimeter)
-                            .adjusted(MargemMm, MargemMm, -MargemMm, -MargemMm);
+    const QRectF area =
+        pagina.fullRect(QPageLayout::Millimeter).adjusted(MargemMm, MargemMm, -MargemMm, -MargemMm);
     const QPointF origem = pagina.paintRect(QPageLayout::Millimeter).topLeft();
     const double escala =
         std::min(area.width() / LarguraBandaMm, area.height() / AlturaPaginaUtilMm);

@@ -1,18 +1,20 @@
 """Reads and drives a running Bandoro through the accessibility bus (AT-SPI), as a screen
-reader does. Used by the shell tests as a command:
+reader does. Used by the shell tests as a command, one process for a whole scenario: the
+commands given, separated by "--", run in turn.
 
     atspi_bandoro.py texto-alerta TITULO       prints the text of the alert titled TITULO
     atspi_bandoro.py aciona NOME [TITULO]      runs the default action of the control NOME
                                                (in the window titled TITULO)
     atspi_bandoro.py nome NOME [TITULO]        prints the accessible name of the control
                                                whose name starts with NOME
-    atspi_bandoro.py centro NOME [TITULO]      prints the screen position "x y" of the
-                                               centre of the control NOME
     atspi_bandoro.py visualiza-e-encerra       from the main window: opens the table and its
                                                preview, closes them and exits with "Sim"
     atspi_bandoro.py arvore                    prints the application's tree
 
-Each waits up to ten seconds for what it looks for to appear.
+A TITULO may also name one of the program's own windows by what it is ("principal",
+"por-cor", "por-valor", "tabela"): their captions are the main window's caption, as the
+program shows it, and what each window adds to it. Each waits up to ten seconds for what it
+looks for to appear.
 """
 import sys
 import time
@@ -57,19 +59,38 @@ def espera(busca, descricao):
     sys.exit(f"not found within {PRAZO_S} s: {descricao}")
 
 
-def janela(titulo):
-    return next((j for j in janelas() if j.name == titulo and j.getState().contains(
+# What each working window's caption adds to the main window's.
+SUFIXOS_TITULO = {"principal": "", "por-cor": " - Por Cor", "por-valor": " - Por Valor",
+                  "tabela": " - Tabela de Cores"}
+
+
+def titulo(qual):
+    """The caption of the window `qual` names, or `qual` itself when it is a caption."""
+    if qual not in SUFIXOS_TITULO:
+        return qual
+    principal = espera(lambda: next((j.name for j in janelas() if j.getRoleName() == "frame"),
+                                    None), "the main window")
+    return principal + SUFIXOS_TITULO[qual]
+
+
+def janela(qual):
+    nome_janela = titulo(qual)
+    return next((j for j in janelas() if j.name == nome_janela and j.getState().contains(
         pyatspi.STATE_SHOWING)), None)
 
 
-def texto_alerta(titulo):
+def texto_do_alerta(qual):
     def busca():
-        alerta = janela(titulo)
+        alerta = janela(qual)
         if alerta is None:
             return None
         return next((n.name for n in descendentes(alerta)
                      if n.getRoleName() == "label" and n.name), None)
-    print(espera(busca, f"alert {titulo!r}"))
+    return espera(busca, f"alert {qual!r}")
+
+
+def texto_alerta(qual):
+    print(texto_do_alerta(qual))
 
 
 def controle(nome, titulo=None, prefixo=False):
@@ -93,17 +114,18 @@ def nome(inicio, titulo=None):
     print(controle(inicio, titulo, prefixo=True).name)
 
 
-def centro(nome, titulo=None):
-    caixa = controle(nome, titulo).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    print(caixa.x + caixa.width // 2, caixa.y + caixa.height // 2)
+def ponto(no, fracao_x=0.5, fracao_y=0.5):
+    """The screen position at the given fractions of a control's width and height."""
+    caixa = no.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return caixa.x + int(caixa.width * fracao_x), caixa.y + int(caixa.height * fracao_y)
 
 
 def visualiza_e_encerra():
-    aciona("Tabela", "Bandoro 3.1")
-    aciona("Imprimir", "Bandoro 3.1 - Tabela de Cores")
+    aciona("Tabela", "principal")
+    aciona("Imprimir", "tabela")
     aciona("Fechar", "Bandoro - Tabela de Cores dos Resistores")
-    aciona("Fechar", "Bandoro 3.1 - Tabela de Cores")
-    aciona("Sair", "Bandoro 3.1")
+    aciona("Fechar", "tabela")
+    aciona("Sair", "principal")
     aciona("Sim", "Confirmação")
 
 
@@ -122,7 +144,10 @@ def descendentes_diretos(no):
 
 
 if __name__ == "__main__":
-    comando, argumentos = sys.argv[1], sys.argv[2:]
-    comandos = {"texto-alerta": texto_alerta, "aciona": aciona, "nome": nome, "centro": centro,
+    comandos = {"texto-alerta": texto_alerta, "aciona": aciona, "nome": nome,
                 "visualiza-e-encerra": visualiza_e_encerra, "arvore": arvore}
-    comandos[comando](*argumentos)
+    palavras = sys.argv[1:]
+    while palavras:
+        fim = palavras.index("--") if "--" in palavras else len(palavras)
+        comandos[palavras[0]](*palavras[1:fim])
+        palavras = palavras[fim + 1:]

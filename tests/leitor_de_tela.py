@@ -10,12 +10,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_bandoro import aciona, controle, descendentes, espera, janela
+from atspi_bandoro import aciona, controle, descendentes, espera, janela, titulo as titulo_de
 
-PRINCIPAL = "Bandoro 3.1"
-POR_COR = "Bandoro 3.1 - Por Cor"
-POR_VALOR = "Bandoro 3.1 - Por Valor"
-TABELA = "Bandoro 3.1 - Tabela de Cores"
+PRINCIPAL = "principal"
+POR_COR = "por-cor"
+POR_VALOR = "por-valor"
+TABELA = "tabela"
 VISUALIZACAO = "Bandoro - Tabela de Cores dos Resistores"
 
 falhas = []
@@ -33,7 +33,7 @@ def le_janela(titulo):
         if no.getState().contains(pyatspi.STATE_SHOWING):
             descricao = f" — {no.description}" if no.description else ""
             linhas.append(f"[{no.getRoleName()}] {no.name}{descricao}")
-    print(f"== {titulo}")
+    print(f"== {titulo_de(titulo)}")
     print("\n".join(linhas))
     return linhas
 

@@ -8,7 +8,7 @@
 set -euo pipefail
 programa=$1
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$raiz/tests/servidores.sh"
+source "$raiz/scripts/servidores.sh"
 inicia_x11_acessivel
 
 inicia_bandoro "$programa"

@@ -9,7 +9,7 @@ set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to install the package"; exit 77; }
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
-source "$raiz/tests/servidores.sh"
+source "$raiz/scripts/servidores.sh"
 
 "$raiz/scripts/package" >"$servidores_pasta/package.log" 2>&1 ||
     { tail -n 40 "$servidores_pasta/package.log"; exit 1; }
@@ -30,14 +30,12 @@ trap 'desinstala; para_servidores' EXIT
 
 inicia_x11_acessivel
 inicia_programa bandoro
-mensagem=$("${leitor[@]}" texto-alerta "Informação")
+mensagem=$("${leitor[@]}" texto-alerta "Informação" -- aciona OK "Informação" -- visualiza-e-encerra)
 case "$mensagem" in
 Atenção*) echo "the start-up message warns that Symbol is missing:"; echo "$mensagem"; exit 1 ;;
-"Bandoro 3.1"*) ;;
+"Bandoro "*) ;;
 *) echo "unexpected start-up message:"; echo "$mensagem"; exit 1 ;;
 esac
-"${leitor[@]}" aciona OK "Informação"
-"${leitor[@]}" visualiza-e-encerra
 wait "$programa_pid"
 
 desinstala

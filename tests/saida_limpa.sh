@@ -9,13 +9,12 @@ programa=$1
 vezes=${2:-50}
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
-source "$raiz/tests/servidores.sh"
+source "$raiz/scripts/servidores.sh"
 inicia_x11_acessivel
 
 for vez in $(seq "$vezes"); do
     inicia_bandoro "$programa"
-    "${leitor[@]}" aciona OK "Informação"
-    "${leitor[@]}" visualiza-e-encerra
+    "${leitor[@]}" aciona OK "Informação" -- visualiza-e-encerra
     espera_saida_limpa || { echo "in run $vez" >&2; exit 1; }
 done
 echo "$vezes clean exits after the preview"

@@ -306,8 +306,8 @@ void TesteGrafico::outroPapelRecebeOGraficoInteiro()
                 conteudo |= QRect(x, y, 1, 1);
     const double esquerda = conteudo.left() / pixelsPorMm;
     const double direita = folhaMm.width() - (conteudo.right() + 1) / pixelsPorMm;
-    QVERIFY2(qAbs(esquerda - direita) < 0.5, qPrintable(QStringLiteral("%1 mm left, %2 mm right")
-                                                           .arg(esquerda).arg(direita)));
+    QVERIFY2(qAbs(esquerda - direita) < 0.5,
+             qPrintable(QStringLiteral("%1 mm left, %2 mm right").arg(esquerda).arg(direita)));
     QVERIFY2(qAbs(conteudo.width() / pixelsPorMm - LarguraBandaMm * escala) < 0.5,
              qPrintable(QStringLiteral("%1 mm wide").arg(conteudo.width() / pixelsPorMm)));
     QVERIFY(conteudo.top() / pixelsPorMm >= MargemMm - 0.1);

@@ -222,19 +222,24 @@ void TesteImpressao::outroPapelEscolhidoRecebeOGraficoInteiro()
                                   (impressa.height() - 2 * margem) / (a4.height() - 2 * margem));
     const QRectF noA4 = Conteudo(a4);
     const QPointF centroA4 = QRectF(a4.rect()).center();
-    const QRect esperado = QRectF(QRectF(impressa.rect()).center() +
-                                      (noA4.topLeft() - centroA4) * fator,
-                                  noA4.size() * fator)
-                               .toAlignedRect();
+    const QRect esperado =
+        QRectF(QRectF(impressa.rect()).center() + (noA4.topLeft() - centroA4) * fator,
+               noA4.size() * fator)
+            .toAlignedRect();
     const QRect obtido = Conteudo(impressa);
     const auto perto = [](int a, int b) { return qAbs(a - b) <= 2; };
     QVERIFY2(perto(obtido.left(), esperado.left()) && perto(obtido.top(), esperado.top()) &&
                  perto(obtido.right(), esperado.right()) &&
                  perto(obtido.bottom(), esperado.bottom()),
              qPrintable(QStringLiteral("drawing at %1,%2 %3x%4, expected %5,%6 %7x%8")
-                            .arg(obtido.x()).arg(obtido.y()).arg(obtido.width())
-                            .arg(obtido.height()).arg(esperado.x()).arg(esperado.y())
-                            .arg(esperado.width()).arg(esperado.height())));
+                            .arg(obtido.x())
+                            .arg(obtido.y())
+                            .arg(obtido.width())
+                            .arg(obtido.height())
+                            .arg(esperado.x())
+                            .arg(esperado.y())
+                            .arg(esperado.width())
+                            .arg(esperado.height())));
 }
 
 BANDORO_TESTE_GUI(TesteImpressao)

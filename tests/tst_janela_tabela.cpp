@@ -201,10 +201,13 @@ void TesteJanelaTabela::glifosNaEscalaDaTela_data()
     QTest::addColumn<bool>("pixelsDoDispositivo"); // the window keeps its device pixels
 
     const Fabrica tabela = [] { return std::make_unique<TfrTabelaCores>(); };
-    QTest::newRow("tabela-imprimir") << tabela << "bnImprime" << "impressora" << true;
-    QTest::newRow("tabela-fechar") << tabela << "bnFechar" << "porta" << true;
-    QTest::newRow("por-cor-fechar") << Fabrica([] { return std::make_unique<TfrIDCores>(); })
-                                    << "bnFechar" << "porta" << false;
+    QTest::newRow("tabela-imprimir") << tabela << "bnImprime"
+                                     << "impressora" << true;
+    QTest::newRow("tabela-fechar") << tabela << "bnFechar"
+                                   << "porta" << true;
+    QTest::newRow("por-cor-fechar")
+        << Fabrica([] { return std::make_unique<TfrIDCores>(); }) << "bnFechar"
+        << "porta" << false;
 }
 
 // A window that scales with the screen draws the double-size pictures at a device pixel
@@ -228,8 +231,10 @@ void TesteJanelaTabela::glifosNaEscalaDaTela()
     const QSize tamanho = botaoComGlifo->iconSize();
     QCOMPARE(tamanho * (pixelsDoDispositivo ? razao : 1), QSize(16, 16));
     const auto desenhado = [&](QIcon::Mode modo) {
-        return botaoComGlifo->icon().pixmap(tamanho, razao, modo).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        return botaoComGlifo->icon()
+            .pixmap(tamanho, razao, modo)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
     };
     const auto arte = [&](int x) {
         QImage imagem = par.copy(x, 0, lado, lado).convertToFormat(QImage::Format_ARGB32);
@@ -268,7 +273,9 @@ void TesteJanelaTabela::visualizacaoQueNaoCarregaDizPorque_data()
     QTest::addColumn<QString>("erro");
 
     QTest::newRow("ausente") << QByteArray() << "não foi encontrado em";
-    QTest::newRow("danificado") << QByteArray("\x7f" "ELF, mas truncado") << "";
+    QTest::newRow("danificado") << QByteArray("\x7f"
+                                              "ELF, mas truncado")
+                                << "";
 }
 
 void TesteJanelaTabela::visualizacaoQueNaoCarregaDizPorque()

@@ -157,11 +157,16 @@ void TesteResultado::textoParaLeitor_data()
 {
     QTest::addColumn<QString>("armazenado");
     QTest::addColumn<QString>("falado");
-    QTest::newRow("valor") << "47.000W" << "47.000 ohms";
-    QTest::newRow("valor-e-tolerancia") << "47.000W 5%" << "47.000 ohms 5%";
-    QTest::newRow("decimal") << "0,47W" << "0,47 ohms";
-    QTest::newRow("faixa") << "44.650W ~ 49.350W" << "de 44.650 ohms a 49.350 ohms";
-    QTest::newRow("faixa-zero") << "0W ~ 0W" << "de 0 ohms a 0 ohms";
+    QTest::newRow("valor") << "47.000W"
+                           << "47.000 ohms";
+    QTest::newRow("valor-e-tolerancia") << "47.000W 5%"
+                                        << "47.000 ohms 5%";
+    QTest::newRow("decimal") << "0,47W"
+                             << "0,47 ohms";
+    QTest::newRow("faixa") << "44.650W ~ 49.350W"
+                           << "de 44.650 ohms a 49.350 ohms";
+    QTest::newRow("faixa-zero") << "0W ~ 0W"
+                                << "de 0 ohms a 0 ohms";
 }
 
 void TesteResultado::textoParaLeitor()

@@ -34,9 +34,9 @@ namespace {
 constexpr int EventosPorRajada = 8;
 constexpr auto PrazoSemProgresso = std::chrono::seconds(60);
 
-const Qt::Key TeclasSoltas[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
-                                Qt::Key_Left, Qt::Key_Right,   Qt::Key_Return, Qt::Key_Escape,
-                                Qt::Key_Space};
+const Qt::Key TeclasSoltas[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Up,
+                                Qt::Key_Down,   Qt::Key_Left,    Qt::Key_Right,
+                                Qt::Key_Return, Qt::Key_Escape,  Qt::Key_Space};
 // The accelerators of every window and dialog: Cor, Valor, Sair, Fechar, Imprimir, Sim, Não.
 const Qt::Key Aceleradores[] = {Qt::Key_C, Qt::Key_V, Qt::Key_R, Qt::Key_F,
                                 Qt::Key_I, Qt::Key_S, Qt::Key_N};
@@ -193,8 +193,10 @@ void TesteTempestade::ConfereCalculadoras()
         if (auto *cores = qobject_cast<TfrIDCores *>(janela); cores && cores->isVisible()) {
             CalculadoraCores nova;
             for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda)
-                nova.PassoBanda(banda, cores->findChild<ControleSobeDesce *>(
-                                               QStringLiteral("udCor%1").arg(banda))->Posicao());
+                nova.PassoBanda(
+                    banda,
+                    cores->findChild<ControleSobeDesce *>(QStringLiteral("udCor%1").arg(banda))
+                        ->Posicao());
             // A multiplier never stepped shows its opening " ", one stepped back to 0 nothing.
             for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda)
                 QCOMPARE(cores->findChild<QLabel *>(QStringLiteral("lbVal%1").arg(banda))
@@ -212,8 +214,9 @@ void TesteTempestade::ConfereCalculadoras()
         if (auto *valor = qobject_cast<TfrIDValor *>(janela); valor && valor->isVisible()) {
             CalculadoraValor nova;
             for (int lista = 1; lista <= CalculadoraValor::NumeroListas; ++lista)
-                nova.Muda(lista, valor->findChild<QComboBox *>(QStringLiteral("cbBanda%1").arg(lista))
-                                     ->currentIndex());
+                nova.Muda(lista,
+                          valor->findChild<QComboBox *>(QStringLiteral("cbBanda%1").arg(lista))
+                              ->currentIndex());
             QCOMPARE(valor->findChild<RotuloValor *>("lbValorCalculado")->Valor(),
                      QString::fromStdString(nova.lbValorCalculado()));
             QCOMPARE(valor->findChild<RotuloValor *>("lbValoresTolerados")->Valor(),

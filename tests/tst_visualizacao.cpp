@@ -228,7 +228,9 @@ void TesteVisualizacao::semImpressoraAvisaAoImprimir()
 // The threads this process runs, its own and its libraries'.
 static int Fios()
 {
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 void TesteVisualizacao::fecharNaoDeixaFios()

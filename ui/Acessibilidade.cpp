@@ -16,8 +16,7 @@ class AcessivelSobeDesce : public QAccessibleWidget, public QAccessibleValueInte
 public:
     explicit AcessivelSobeDesce(ControleSobeDesce *controle)
         : QAccessibleWidget(controle, QAccessible::SpinBox)
-    {
-    }
+    {}
 
     void *interface_cast(QAccessible::InterfaceType tipo) override
     {
@@ -78,8 +77,7 @@ private:
 class AcessivelLista : public QAccessibleWidget {
 public:
     explicit AcessivelLista(ListaEscolha *lista) : QAccessibleWidget(lista, QAccessible::ComboBox)
-    {
-    }
+    {}
 
     int childCount() const override { return 1; }
     QAccessibleInterface *child(int indice) const override

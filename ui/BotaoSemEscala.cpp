@@ -10,8 +10,7 @@ namespace bandoro {
 BotaoSemEscala::BotaoSemEscala(const QString &texto, const QFont &fonteDesenhada,
                                QSize tamanhoDesenhado, QWidget *pai)
     : QPushButton(texto, pai), fonteDesenhada_(fonteDesenhada), tamanhoDesenhado_(tamanhoDesenhado)
-{
-}
+{}
 
 void BotaoSemEscala::paintEvent(QPaintEvent *evento)
 {

@@ -1,8 +1,9 @@
 // Windows describe their controls as a table of DescricaoControle, back to front, and
 // ConstroiControles creates them: positions and sizes in pixels at 96 dpi, fonts as pixel
 // heights, as the layouts were drawn; each control the window uses afterwards goes straight
-// into the typed member its entry names, so that nothing is looked up by name. Screen readers name labels and buttons by their texts
-// and describe a control by its tooltip; others get their name here or from their window.
+// into the typed member its entry names, so that nothing is looked up by name. Screen readers name
+// labels and buttons by their texts and describe a control by its tooltip; others get their name
+// here or from their window.
 #pragma once
 
 #include "DesenhoResistor.h"
@@ -51,7 +52,7 @@ namespace detalhe {
 
 template <class Membro> struct MembroDeJanela;
 
-template <class Janela_, class Controle_> struct MembroDeJanela<Controle_ *Janela_::*> {
+template <class Janela_, class Controle_> struct MembroDeJanela<Controle_ * Janela_::*> {
     using Janela = Janela_;
     using Controle = Controle_;
     static constexpr std::size_t Elementos = 1;
@@ -105,10 +106,10 @@ struct DescricaoControle {
     QRect geometria;
     const char *texto = "";
     Fonte fonte = {};
-    MembroJanela pai = {}; // the member holding an earlier panel; none: the window
-    const char *dica = nullptr;   // tooltip, and the description screen readers give
+    MembroJanela pai = {};               // the member holding an earlier panel; none: the window
+    const char *dica = nullptr;          // tooltip, and the description screen readers give
     const char *nomeAcessivel = nullptr; // for a control without text of its own
-    const char *glifo = nullptr; // resource path of a 32 x 16 normal + disabled glyph pair
+    const char *glifo = nullptr;         // resource path of a 32 x 16 normal + disabled glyph pair
     int maximo = 0;
     ValorCor preenchimento = 0;
     bool fundoOpaco = false;

@@ -14,8 +14,9 @@ void OfereceCopia(QWidget *janela, std::initializer_list<QWidget *> rotulos,
     copiar->setObjectName(QStringLiteral("acaoCopiar"));
     copiar->setShortcut(QKeySequence::Copy);
     copiar->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(copiar, &QAction::triggered, janela,
-                     [texto = std::move(texto)] { QGuiApplication::clipboard()->setText(texto()); });
+    QObject::connect(copiar, &QAction::triggered, janela, [texto = std::move(texto)] {
+        QGuiApplication::clipboard()->setText(texto());
+    });
     janela->addAction(copiar);
     for (QWidget *rotulo : rotulos) {
         rotulo->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -39,10 +39,10 @@ struct ExibicaoBanda {
     QString papel;
 };
 
-// Paints the band's swatch, name and stripe (naming the colour to screen readers), lets the window repaint, runs `recalcula`, and
-// lets it repaint again. Pending input is handled inside, so another band may be shown
-// meanwhile; `recalcula` must read the current state. Returns early when the window goes
-// away while events are handled.
+// Paints the band's swatch, name and stripe (naming the colour to screen readers), lets the window
+// repaint, runs `recalcula`, and lets it repaint again. Pending input is handled inside, so another
+// band may be shown meanwhile; `recalcula` must read the current state. Returns early when the
+// window goes away while events are handled.
 void MostraBanda(const ExibicaoBanda &banda, TIndiceCor indice,
                  const std::function<void()> &recalcula);
 

@@ -42,7 +42,8 @@ void MostraVisualizacao(QWidget *pai)
     QString erro;
     if (InterfaceVisualizacao *visualizacao = CarregaVisualizacao(PastasVisualizacao(), erro))
         return visualizacao->Mostra(pai);
-    MostraErro(pai, QStringLiteral("Não foi possível abrir a visualização da impressão.\n\n%1").arg(erro));
+    MostraErro(
+        pai, QStringLiteral("Não foi possível abrir a visualização da impressão.\n\n%1").arg(erro));
 }
 
 } // namespace bandoro

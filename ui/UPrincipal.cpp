@@ -40,31 +40,44 @@ const QByteArray TelefoneUtf8 = Telefone.toUtf8();
 const DescricaoControle TfrPrincipal::Controles[] = {
     {.tipo = TipoControle::Desenho, .geometria = {89, 5, 0, 0}, .listras = {4, 2, 6, 10}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {89, 5, 0, 0}},
-    {.tipo = TipoControle::Painel, .nome = "pnMensagem", .membro = Em<&TfrPrincipal::pnMensagem_>, .geometria = {0, 137, 348, 117},
-     .fonte = {"Arial", 11}, .nomeAcessivel = "Contato do autor"},
+    {.tipo = TipoControle::Painel, .nome = "pnMensagem", .membro = Em<&TfrPrincipal::pnMensagem_>,
+     .geometria = {0, 137, 348, 117}, .fonte = {"Arial", 11}, .nomeAcessivel = "Contato do autor"},
     {.tipo = TipoControle::Rotulo, .nome = "lbNome", .geometria = {70, 8, 208, 16},
      .texto = contato::Nome, .fonte = {"Arial", 13, true}, .pai = Em<&TfrPrincipal::pnMensagem_>},
-    {.tipo = TipoControle::RotuloLink, .nome = "lbSite", .membro = Em<&TfrPrincipal::lbSite_>, .geometria = {102, 25, 145, 15},
-     .texto = contato::Site, .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>, .cursorMao = true},
-    {.tipo = TipoControle::RotuloLink, .nome = "lbEmail", .membro = Em<&TfrPrincipal::lbEmail_>, .geometria = {103, 42, 142, 15},
-     .texto = contato::Email, .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>, .cursorMao = true},
-    {.tipo = TipoControle::RotuloLink, .nome = "lblLattes", .membro = Em<&TfrPrincipal::lblLattes_>, .geometria = {69, 59, 210, 15},
-     .texto = "Currículo na plataforma Lattes (CNPq)", .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>},
-    {.tipo = TipoControle::RotuloLink, .nome = "lblLinkedin", .membro = Em<&TfrPrincipal::lblLinkedin_>, .geometria = {124, 76, 100, 15},
+    {.tipo = TipoControle::RotuloLink, .nome = "lbSite", .membro = Em<&TfrPrincipal::lbSite_>,
+     .geometria = {102, 25, 145, 15},
+     .texto = contato::Site, .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>,
+     .cursorMao = true},
+    {.tipo = TipoControle::RotuloLink, .nome = "lbEmail", .membro = Em<&TfrPrincipal::lbEmail_>,
+     .geometria = {103, 42, 142, 15},
+     .texto = contato::Email, .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>,
+     .cursorMao = true},
+    {.tipo = TipoControle::RotuloLink, .nome = "lblLattes",
+     .membro = Em<&TfrPrincipal::lblLattes_>, .geometria = {69, 59, 210, 15},
+     .texto = "Currículo na plataforma Lattes (CNPq)", .fonte = Link,
+     .pai = Em<&TfrPrincipal::pnMensagem_>},
+    {.tipo = TipoControle::RotuloLink, .nome = "lblLinkedin",
+     .membro = Em<&TfrPrincipal::lblLinkedin_>, .geometria = {124, 76, 100, 15},
      .texto = "Currículo Linkedin", .fonte = Link, .pai = Em<&TfrPrincipal::pnMensagem_>},
     {.tipo = TipoControle::Rotulo, .nome = "lbTelefone", .geometria = {118, 94, 112, 15},
-     .texto = TelefoneUtf8.constData(), .fonte = {"Arial", 12}, .pai = Em<&TfrPrincipal::pnMensagem_>},
-    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrPrincipal::bnFechar_>, .geometria = {239, 104, 75, 25},
+     .texto = TelefoneUtf8.constData(), .fonte = {"Arial", 12},
+     .pai = Em<&TfrPrincipal::pnMensagem_>},
+    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrPrincipal::bnFechar_>,
+     .geometria = {239, 104, 75, 25},
      .texto = "Sai&r", .fonte = Botoes, .dica = "Encerra a Aplicação"},
-    {.tipo = TipoControle::Botao, .nome = "bnValor", .membro = Em<&TfrPrincipal::bnValor_>, .geometria = {83, 104, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnValor", .membro = Em<&TfrPrincipal::bnValor_>,
+     .geometria = {83, 104, 75, 25},
      .texto = "&Valor", .fonte = Botoes, .dica = "Identifica os Resistores pelo Valor",
      .glifo = ":/glifos/valor.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bnCor", .membro = Em<&TfrPrincipal::bnCor_>, .geometria = {5, 104, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnCor", .membro = Em<&TfrPrincipal::bnCor_>,
+     .geometria = {5, 104, 75, 25},
      .texto = "&Cor", .fonte = Botoes, .dica = "Identifica os Resistores pela Cor",
      .glifo = ":/glifos/cor.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bbnSobre", .membro = Em<&TfrPrincipal::bbnSobre_>, .geometria = {317, 104, 27, 25},
+    {.tipo = TipoControle::Botao, .nome = "bbnSobre", .membro = Em<&TfrPrincipal::bbnSobre_>,
+     .geometria = {317, 104, 27, 25},
      .dica = "Sobre...", .nomeAcessivel = "Sobre", .glifo = ":/glifos/sobre.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bnTabela", .membro = Em<&TfrPrincipal::bnTabela_>, .geometria = {161, 104, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnTabela", .membro = Em<&TfrPrincipal::bnTabela_>,
+     .geometria = {161, 104, 75, 25},
      .texto = "Tabela", .fonte = Botoes, .dica = "Mostra a Tabela de Cores",
      .glifo = ":/glifos/tabela.xpm"},
 };
@@ -103,8 +116,7 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
     connect(bnFechar_, &QPushButton::clicked, this, &QWidget::close);
     connect(bnCor_, &QPushButton::clicked, this, &TfrPrincipal::AbreJanelaModal<TfrIDCores>);
     connect(bnValor_, &QPushButton::clicked, this, &TfrPrincipal::AbreJanelaModal<TfrIDValor>);
-    connect(bnTabela_, &QPushButton::clicked, this,
-            &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>);
+    connect(bnTabela_, &QPushButton::clicked, this, &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>);
     connect(bbnSobre_, &QPushButton::clicked, this, &TfrPrincipal::bbnSobreClick);
 }
 
@@ -120,16 +132,16 @@ bool TfrPrincipal::FonteSymbolInstalada(QStringList familias)
 QString TfrPrincipal::TextoSobre()
 {
     return QStringLiteral(BANDORO_NOME_E_VERSAO "\n"
-                          "\n"
-                          "Autor:\n"
-                          "  %1\n"
-                          "  %2\n"
-                          "  %3\n"
-                          "  %4\n"
-                          "  %5\n"
-                          "  %6\n"
-                          "\n"
-                          "Problemas ou Bugs??? Entre em contato!!!")
+                                                "\n"
+                                                "Autor:\n"
+                                                "  %1\n"
+                                                "  %2\n"
+                                                "  %3\n"
+                                                "  %4\n"
+                                                "  %5\n"
+                                                "  %6\n"
+                                                "\n"
+                                                "Problemas ou Bugs??? Entre em contato!!!")
         .arg(QString::fromUtf8(contato::Nome), QString::fromUtf8(contato::Site),
              QString::fromUtf8(contato::Email), QString::fromUtf8(contato::Lattes),
              QString::fromUtf8(contato::Linkedin), Telefone);

@@ -32,10 +32,12 @@ const Fonte Botoes{"MS Sans Serif", 11};
 const DescricaoControle TfrTabelaCores::Controles[] = {
     {.tipo = TipoControle::Desenho, .geometria = {217, 288, 0, 0}},
     {.tipo = TipoControle::EmendasDesenho, .geometria = {217, 288, 0, 0}},
-    {.tipo = TipoControle::Botao, .nome = "bnImprime", .membro = Em<&TfrTabelaCores::bnImprime_>, .geometria = {439, 380, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnImprime", .membro = Em<&TfrTabelaCores::bnImprime_>,
+     .geometria = {439, 380, 75, 25},
      .texto = "&Imprimir", .fonte = Botoes, .dica = "Imprime a Tabela de Cores",
      .glifo = ":/glifos/impressora.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrTabelaCores::bnFechar_>, .geometria = {522, 380, 75, 25},
+    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrTabelaCores::bnFechar_>,
+     .geometria = {522, 380, 75, 25},
      .texto = "&Fechar", .fonte = Botoes, .dica = "Fecha esta janela",
      .glifo = ":/glifos/porta.xpm"},
 };
@@ -65,7 +67,8 @@ TfrTabelaCores::TfrTabelaCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSi
     const QScreen *tela = screen();
     const double escala = tela ? 1 / tela->devicePixelRatio() : 1;
 
-    PreparaFormulario(this, QStringLiteral(BANDORO_NOME_E_VERSAO " - Tabela de Cores"), TamanhoJanela, escala);
+    PreparaFormulario(this, QStringLiteral(BANDORO_NOME_E_VERSAO " - Tabela de Cores"),
+                      TamanhoJanela, escala);
     ConstroiTabela(escala);
     ConstroiControles(this, Controles, escala);
     DefineOrdemTabulacao({bnImprime_, bnFechar_, pnlPrinciapl_});
@@ -149,8 +152,8 @@ void TfrTabelaCores::ConstroiTabela(double escala)
                 celula->setText(QString::fromUtf8(dados.aneis[anel]));
                 if (anel == ColunaMultiplicador && celula->text().startsWith(QLatin1Char('x')))
                     celula->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                celula->setAccessibleName(nomeCelula(
-                    celula->text() == QLatin1String("-") ? QStringLiteral("não se aplica")
+                celula->setAccessibleName(nomeCelula(celula->text() == QLatin1String("-")
+                                                         ? QStringLiteral("não se aplica")
                                                          : celula->text()));
             }
         }

@@ -17,8 +17,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -92,10 +92,10 @@ void JanelaVisualizacao::CriaBarraFerramentas()
         a->setObjectName(QLatin1String(nome));
         a->setShortcuts(teclas);
         a->setShortcutContext(Qt::WindowShortcut);
-        a->setToolTip(teclas.isEmpty() ? dica
-                                       : QStringLiteral("%1 (%2)").arg(
-                                             dica, teclas.constFirst().toString(
-                                                       QKeySequence::NativeText)));
+        a->setToolTip(teclas.isEmpty()
+                          ? dica
+                          : QStringLiteral("%1 (%2)").arg(
+                                dica, teclas.constFirst().toString(QKeySequence::NativeText)));
         connect(a, &QAction::triggered, this, funcao);
         // Screen readers say what the button does: its caption may be a sign such as "|<".
         barra->widgetForAction(a)->setAccessibleName(dica);
@@ -110,8 +110,8 @@ void JanelaVisualizacao::CriaBarraFerramentas()
          "zoom-fit-best", {}, [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitInView); });
     acao(QStringLiteral("&Largura"), QStringLiteral("Largura da página"), "acaoLargura",
          "zoom-fit-width", {}, [this] { vista_->setZoomMode(QPdfView::ZoomMode::FitToWidth); });
-    acao(QStringLiteral("100%"), QStringLiteral("Tamanho real"), "acaoTamanhoReal",
-         "zoom-original", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [zoom] { zoom(1); });
+    acao(QStringLiteral("100%"), QStringLiteral("Tamanho real"), "acaoTamanhoReal", "zoom-original",
+         {QKeySequence(Qt::CTRL | Qt::Key_0)}, [zoom] { zoom(1); });
     acao(QStringLiteral("+"), QStringLiteral("Ampliar"), "acaoAmpliar", "zoom-in",
          QKeySequence::keyBindings(QKeySequence::ZoomIn),
          [this, zoom] { zoom(ZoomEfetivo() * PassoZoom); });
@@ -127,15 +127,14 @@ void JanelaVisualizacao::CriaBarraFerramentas()
     barra->addSeparator();
     primeira_ = acao(QStringLiteral("|<"), QStringLiteral("Primeira página"), "acaoPrimeira",
                      "go-first", {QKeySequence(Qt::Key_Home)}, [this] { IrParaPagina(0); });
-    anterior_ = acao(QStringLiteral("<"), QStringLiteral("Página anterior"), "acaoAnterior",
-                     "go-previous", {QKeySequence(Qt::Key_PageUp)},
-                     [this] { IrParaPagina(PaginaAtual() - 1); });
+    anterior_ =
+        acao(QStringLiteral("<"), QStringLiteral("Página anterior"), "acaoAnterior", "go-previous",
+             {QKeySequence(Qt::Key_PageUp)}, [this] { IrParaPagina(PaginaAtual() - 1); });
     lbPagina_ = new QLabel(barra);
     lbPagina_->setObjectName(QStringLiteral("lbPagina"));
     barra->addWidget(lbPagina_);
-    proxima_ = acao(QStringLiteral(">"), QStringLiteral("Próxima página"), "acaoProxima",
-                    "go-next", {QKeySequence(Qt::Key_PageDown)},
-                    [this] { IrParaPagina(PaginaAtual() + 1); });
+    proxima_ = acao(QStringLiteral(">"), QStringLiteral("Próxima página"), "acaoProxima", "go-next",
+                    {QKeySequence(Qt::Key_PageDown)}, [this] { IrParaPagina(PaginaAtual() + 1); });
     ultima_ = acao(QStringLiteral(">|"), QStringLiteral("Última página"), "acaoUltima", "go-last",
                    {QKeySequence(Qt::Key_End)}, [this] { IrParaPagina(NumeroPaginas() - 1); });
     barra->addSeparator();

@@ -1,0 +1,127 @@
+"""The running program driven only from outside with real input (xdotool through XTEST):
+start-up message, the colours window stepped to 4-7-3-Dourado, a value picked in the value
+window, the table and its preview, and the exit question answered "Não" and then "Sim".
+Where to click comes from the accessibility tree (the names the program gives its controls
+and their places on the screen); results are read back from it and from screen pixels.
+Exits non-zero on the first mismatch.
+
+    ponta_a_ponta_x11.py PROGRAM_PID
+"""
+import os
+import subprocess
+import sys
+import time
+
+from atspi_bandoro import controle, espera, janela, ponto, texto_do_alerta, titulo
+
+PAPEIS = ["1ª banda", "2ª banda", "3ª banda (multiplicador)", "4ª banda (tolerância)"]
+VISUALIZACAO = "Bandoro - Tabela de Cores dos Resistores"
+
+
+def falha(mensagem):
+    sys.exit(f"FAIL: {mensagem}")
+
+
+def confere(o_que, obtido, esperado):
+    if obtido != esperado:
+        falha(f"{o_que}: expected «{esperado}», got «{obtido}»")
+
+
+def xdotool(*argumentos):
+    subprocess.run(["xdotool", *argumentos], check=True)
+
+
+def clica_em(x, y):
+    xdotool("mousemove", str(x), str(y), "click", "1")
+    time.sleep(0.05)
+
+
+def clica(nome, janela_):
+    clica_em(*ponto(controle(nome, janela_)))
+
+
+def teclas(*nomes):
+    xdotool("key", *nomes)
+
+
+def pixel(x, y):
+    """The colour of one screen pixel, as "r,g,b"."""
+    saida = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8",
+                            "txt:-"], check=True, capture_output=True, text=True).stdout
+    linha = saida.splitlines()[-1]
+    return linha[linha.index("(") + 1:linha.index(")")].replace(" ", "")
+
+
+def espera_fechar(janela_):
+    nome = titulo(janela_)
+    espera(lambda: True if janela(nome) is None else None, f"the window «{nome}» to close")
+
+
+def inicio():
+    mensagem = texto_do_alerta("Informação")
+    clica("OK", "Informação")
+    confere("start-up message", mensagem.split("\n")[0], titulo("principal"))
+
+
+def por_cor():
+    clica("Cor", "principal")
+    for papel, passos in zip(PAPEIS, [4, 7, 3, 4]):
+        # The upper half of an up-down control steps up.
+        seta = ponto(controle(f"{papel}, posição", "por-cor", prefixo=True), 0.5, 0.25)
+        for _ in range(passos):
+            clica_em(*seta)
+    confere("lbFinal", controle("47.000", "por-cor", prefixo=True).name, "47.000 ohms")
+    confere("lbValoresTolerados", controle("de 44.650", "por-cor", prefixo=True).name,
+            "de 44.650 ohms a 49.350 ohms")
+    cores = {"Amarelo": "255,255,0", "Violeta": "177,49,191", "Laranja": "223,136,40",
+             "Dourado": "210,188,34"}
+    for papel, (cor, rgb) in zip(PAPEIS, cores.items()):
+        confere(f"swatch {papel}", pixel(*ponto(controle(f"{papel}: {cor}", "por-cor"))), rgb)
+    teclas("alt+f")
+    espera_fechar("por-cor")
+
+
+def por_valor():
+    clica("Valor", "principal")
+    for papel, descidas in zip(PAPEIS[:3], [4, 7, 3]):
+        clica(papel, "por-valor")
+        teclas(*["Down"] * descidas, "Return")
+    confere("lbValorCalculado", controle("47.000", "por-valor", prefixo=True).name,
+            "47.000 ohms 5%")
+    teclas("alt+f")
+    espera_fechar("por-valor")
+
+
+def tabela():
+    clica("Tabela", "principal")
+    controle("Fechar", "tabela")
+    teclas("alt+i")
+    controle("Página do relatório", VISUALIZACAO)
+    teclas("Escape")
+    espera_fechar(VISUALIZACAO)
+    clica("Fechar", "tabela")
+    espera_fechar("tabela")
+
+
+def sai(programa):
+    clica("Sair", "principal")
+    controle("Sim", "Confirmação")
+    teclas("alt+n")
+    espera_fechar("Confirmação")
+    try:
+        os.kill(programa, 0)
+    except ProcessLookupError:
+        falha("the program ended on «Não»")
+    clica("Sair", "principal")
+    controle("Sim", "Confirmação")
+    teclas("alt+s")
+
+
+if __name__ == "__main__":
+    inicio()
+    por_cor()
+    por_valor()
+    tabela()
+    sai(int(sys.argv[1]))
+    print("driven from outside: start-up, colours 4-7-3-Dourado, value 47.000, table, preview, "
+          "exit")
