@@ -186,6 +186,8 @@ export XDG_RUNTIME_DIR="$servidores_pasta/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export LANG=C.UTF-8
+# The test drivers in Python leave no compiled files in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 # Qt draws without a display server unless the test starts one; no print system is seen
 # unless the test starts its own.
 export QT_QPA_PLATFORM=offscreen
