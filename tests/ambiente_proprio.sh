@@ -14,4 +14,17 @@ wayland) inicia_weston || exit 1 ;;
 *) echo "unknown platform: $plataforma" >&2; exit 2 ;;
 esac
 export QT_QPA_PLATFORM="$plataforma"
-env "$@"
+
+erros="$servidores_pasta/erros"
+{ env "$@" 2>&1 1>&3 3>&- | tee "$erros" >&2; } 3>&1
+codigo=${PIPESTATUS[0]}
+# Qt 6.4's Wayland client handles frame callbacks on a thread of its own and now and then
+# destroys one twice (libwayland aborts in wl_proxy_unref); a later Qt fixed it. That one
+# crash, and no other, gets a second run, said in the log.
+if [ "$plataforma" = wayland ] && [ "$codigo" -ne 0 ] &&
+    grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$erros"; then
+    echo "NOTE: Qt's Wayland client aborted in its frame-callback race (above); running again" >&2
+    env "$@"
+    codigo=$?
+fi
+exit "$codigo"
