@@ -179,6 +179,29 @@ CONF
     export CUPS_SERVER="$raiz/cups.sock"
 }
 
+# Runs a test program with the VARIABLE=VALUE words given and returns its exit code. Two
+# crashes that are not the test's get one more run, said in the log; no other failure does.
+# Each is recognised by its own message:
+# - Qt 6.4's Wayland client handles frame callbacks on a thread of its own and now and then
+#   destroys one twice (libwayland aborts in wl_proxy_unref); a later Qt fixed it;
+# - LeakSanitizer's own tracer, stopping the threads for the check at exit, can crash when a
+#   library's thread is ending just then: the leak check itself never ran.
+executa_teste() {
+    local erros="$servidores_pasta/erros" codigo
+    { env "$@" 2>&1 1>&3 3>&- | tee "$erros" >&2; } 3>&1
+    codigo=${PIPESTATUS[0]}
+    if [ "$codigo" -ne 0 ] && {
+        grep -q "LeakSanitizer has encountered a fatal error" "$erros" ||
+            { [ "$QT_QPA_PLATFORM" = wayland ] &&
+                grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$erros"; }
+    }; then
+        echo "NOTE: the crash above is Qt's or the leak checker's, not the test's: running again" >&2
+        env "$@"
+        codigo=$?
+    fi
+    return "$codigo"
+}
+
 # The test's own home, settings, caches and runtime folder.
 export HOME="$servidores_pasta/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"

@@ -13,4 +13,4 @@ export BANDORO_SAIDA_IMPRESSORA="$saida/bandoro.pdf"
 lpadmin -p Bandoro -E -v "file://$BANDORO_SAIDA_IMPRESSORA" \
     -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>/dev/null || exit 1
 lpadmin -d Bandoro || exit 1
-env "$@"
+executa_teste "$@"

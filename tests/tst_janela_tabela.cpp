@@ -192,23 +192,24 @@ void TesteJanelaTabela::botoesETabulacao()
     QCOMPARE(janela.result(), int(QDialog::Accepted));
 }
 
+// Makes the window a data row opens.
+using Fabrica = std::function<std::unique_ptr<QWidget>()>;
+
+// clang-format off
 void TesteJanelaTabela::glifosNaEscalaDaTela_data()
 {
-    using Fabrica = std::function<std::unique_ptr<QWidget>()>;
     QTest::addColumn<Fabrica>("janela");
     QTest::addColumn<QString>("botao");
     QTest::addColumn<QString>("glifo");
     QTest::addColumn<bool>("pixelsDoDispositivo"); // the window keeps its device pixels
 
     const Fabrica tabela = [] { return std::make_unique<TfrTabelaCores>(); };
-    QTest::newRow("tabela-imprimir") << tabela << "bnImprime"
-                                     << "impressora" << true;
-    QTest::newRow("tabela-fechar") << tabela << "bnFechar"
-                                   << "porta" << true;
-    QTest::newRow("por-cor-fechar")
-        << Fabrica([] { return std::make_unique<TfrIDCores>(); }) << "bnFechar"
-        << "porta" << false;
+    const Fabrica porCor = [] { return std::make_unique<TfrIDCores>(); };
+    QTest::newRow("tabela-imprimir") << tabela << "bnImprime" << "impressora" << true;
+    QTest::newRow("tabela-fechar") << tabela << "bnFechar" << "porta" << true;
+    QTest::newRow("por-cor-fechar") << porCor << "bnFechar" << "porta" << false;
 }
+// clang-format on
 
 // A window that scales with the screen draws the double-size pictures at a device pixel
 // ratio of 2, not the 16 x 16 ones scaled up. The colour table keeps its device pixels, and
@@ -216,7 +217,6 @@ void TesteJanelaTabela::glifosNaEscalaDaTela_data()
 // of 1. Normal on the left, disabled beside it.
 void TesteJanelaTabela::glifosNaEscalaDaTela()
 {
-    using Fabrica = std::function<std::unique_ptr<QWidget>()>;
     QFETCH(Fabrica, janela);
     QFETCH(QString, botao);
     QFETCH(QString, glifo);

@@ -1,9 +1,9 @@
 // Windows describe their controls as a table of DescricaoControle, back to front, and
 // ConstroiControles creates them: positions and sizes in pixels at 96 dpi, fonts as pixel
-// heights, as the layouts were drawn; each control the window uses afterwards goes straight
-// into the typed member its entry names, so that nothing is looked up by name. Screen readers name
-// labels and buttons by their texts and describe a control by its tooltip; others get their name
-// here or from their window.
+// heights, as the layouts were drawn. Each control the window uses afterwards goes straight
+// into the typed member its entry names, so that nothing is looked up by name. Screen
+// readers name labels and buttons by their texts and describe a control by its tooltip;
+// others get their name here or from their window.
 #pragma once
 
 #include "DesenhoResistor.h"

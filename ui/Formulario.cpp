@@ -19,25 +19,6 @@ QRect Escala(const QRect &r, double escala)
                  int(std::lround(r.width() * escala)), int(std::lround(r.height() * escala)));
 }
 
-QFont FonteEmPixels(const Fonte &fonte, const QFont &base, double escala)
-{
-    QFont qfonte = base;
-    if (fonte.familia) {
-        // A bitmap face only comes in its few pixel sizes and turns ragged on a scaled
-        // screen; there the metric-compatible scalable face draws it.
-        const QString familia = QString::fromLatin1(fonte.familia);
-        const QScreen *tela = QGuiApplication::primaryScreen();
-        const bool telaEscalada = tela && tela->devicePixelRatio() != 1;
-        qfonte.setFamilies({telaEscalada && !QFontDatabase::isSmoothlyScalable(familia)
-                                ? QStringLiteral("Arial")
-                                : familia});
-    }
-    if (fonte.pixels > 0)
-        qfonte.setPixelSize(std::max(1, int(std::lround(fonte.pixels * escala))));
-    qfonte.setBold(fonte.negrito);
-    return qfonte;
-}
-
 QFont FonteDesenhada(const Fonte &fonte, const QFont &base)
 {
     QFont qfonte = base;
@@ -46,6 +27,20 @@ QFont FonteDesenhada(const Fonte &fonte, const QFont &base)
     if (fonte.pixels > 0)
         qfonte.setPixelSize(fonte.pixels);
     qfonte.setBold(fonte.negrito);
+    return qfonte;
+}
+
+QFont FonteEmPixels(const Fonte &fonte, const QFont &base, double escala)
+{
+    QFont qfonte = FonteDesenhada(fonte, base);
+    // A bitmap face only comes in its few pixel sizes and turns ragged on a scaled screen;
+    // there the metric-compatible scalable face draws it.
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    if (fonte.familia && tela && tela->devicePixelRatio() != 1 &&
+        !QFontDatabase::isSmoothlyScalable(QString::fromLatin1(fonte.familia)))
+        qfonte.setFamilies({QStringLiteral("Arial")});
+    if (fonte.pixels > 0)
+        qfonte.setPixelSize(std::max(1, int(std::lround(fonte.pixels * escala))));
     return qfonte;
 }
 

@@ -131,20 +131,24 @@ bool TfrPrincipal::FonteSymbolInstalada(QStringList familias)
 
 QString TfrPrincipal::TextoSobre()
 {
-    return QStringLiteral(BANDORO_NOME_E_VERSAO "\n"
-                                                "\n"
-                                                "Autor:\n"
-                                                "  %1\n"
-                                                "  %2\n"
-                                                "  %3\n"
-                                                "  %4\n"
-                                                "  %5\n"
-                                                "  %6\n"
-                                                "\n"
-                                                "Problemas ou Bugs??? Entre em contato!!!")
+    // The text line by line, as it shows.
+    // clang-format off
+    return QStringLiteral(BANDORO_NOME_E_VERSAO
+                          "\n"
+                          "\n"
+                          "Autor:\n"
+                          "  %1\n"
+                          "  %2\n"
+                          "  %3\n"
+                          "  %4\n"
+                          "  %5\n"
+                          "  %6\n"
+                          "\n"
+                          "Problemas ou Bugs??? Entre em contato!!!")
         .arg(QString::fromUtf8(contato::Nome), QString::fromUtf8(contato::Site),
              QString::fromUtf8(contato::Email), QString::fromUtf8(contato::Lattes),
              QString::fromUtf8(contato::Linkedin), Telefone);
+    // clang-format on
 }
 
 QString TfrPrincipal::TextoInicial(bool symbolInstalada)

@@ -26,25 +26,6 @@ constexpr int BordaTexto = 2;
 
 const Fonte Botoes{"MS Sans Serif", 11};
 
-} // namespace
-
-// clang-format off
-const DescricaoControle TfrTabelaCores::Controles[] = {
-    {.tipo = TipoControle::Desenho, .geometria = {217, 288, 0, 0}},
-    {.tipo = TipoControle::EmendasDesenho, .geometria = {217, 288, 0, 0}},
-    {.tipo = TipoControle::Botao, .nome = "bnImprime", .membro = Em<&TfrTabelaCores::bnImprime_>,
-     .geometria = {439, 380, 75, 25},
-     .texto = "&Imprimir", .fonte = Botoes, .dica = "Imprime a Tabela de Cores",
-     .glifo = ":/glifos/impressora.xpm"},
-    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrTabelaCores::bnFechar_>,
-     .geometria = {522, 380, 75, 25},
-     .texto = "&Fechar", .fonte = Botoes, .dica = "Fecha esta janela",
-     .glifo = ":/glifos/porta.xpm"},
-};
-// clang-format on
-
-namespace {
-
 const char *const NomesColunas[] = {
     "pnlColunaCor",   "pnlColunaRepresentacao", "pnlColunaAnel1",
     "pnlColunaAnel2", "pnlColunaAnel3",         "pnlColunaAnel4",
@@ -61,6 +42,21 @@ QLabel *PainelElevado(QWidget *pai, const QString &nome, const QRect &geometria)
 }
 
 } // namespace
+
+// clang-format off
+const DescricaoControle TfrTabelaCores::Controles[] = {
+    {.tipo = TipoControle::Desenho, .geometria = {217, 288, 0, 0}},
+    {.tipo = TipoControle::EmendasDesenho, .geometria = {217, 288, 0, 0}},
+    {.tipo = TipoControle::Botao, .nome = "bnImprime", .membro = Em<&TfrTabelaCores::bnImprime_>,
+     .geometria = {439, 380, 75, 25},
+     .texto = "&Imprimir", .fonte = Botoes, .dica = "Imprime a Tabela de Cores",
+     .glifo = ":/glifos/impressora.xpm"},
+    {.tipo = TipoControle::Botao, .nome = "bnFechar", .membro = Em<&TfrTabelaCores::bnFechar_>,
+     .geometria = {522, 380, 75, 25},
+     .texto = "&Fechar", .fonte = Botoes, .dica = "Fecha esta janela",
+     .glifo = ":/glifos/porta.xpm"},
+};
+// clang-format on
 
 TfrTabelaCores::TfrTabelaCores(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -101,9 +97,8 @@ void TfrTabelaCores::ConstroiTabela(double escala)
 {
     pnlPrinciapl_ =
         PainelElevado(this, QStringLiteral("pnlPrinciapl"), Escala(PainelPrincipal, escala));
-    QLabel *principal = pnlPrinciapl_;
-    principal->setFocusPolicy(Qt::TabFocus);
-    principal->setAccessibleName(QStringLiteral("Tabela de Cores"));
+    pnlPrinciapl_->setFocusPolicy(Qt::TabFocus);
+    pnlPrinciapl_->setAccessibleName(QStringLiteral("Tabela de Cores"));
     const QFont fonteCelula = FonteEmPixels({"MS Sans Serif", 11}, font(), escala);
     const int alturaColuna = PainelPrincipal.height() - 2 * Bisel;
     const int larguraInterna = LarguraColuna - 2 * Bisel;
@@ -111,7 +106,7 @@ void TfrTabelaCores::ConstroiTabela(double escala)
     for (int coluna = 0; coluna < int(TitulosTabelaCores.size()); ++coluna) {
         const QString textoTitulo = QString::fromUtf8(TitulosTabelaCores[coluna]);
         QLabel *painelColuna = PainelElevado(
-            principal, QLatin1String(NomesColunas[coluna]),
+            pnlPrinciapl_, QLatin1String(NomesColunas[coluna]),
             Escala({Bisel + coluna * LarguraColuna, Bisel, LarguraColuna, alturaColuna}, escala));
         painelColuna->setAccessibleName(QStringLiteral("Coluna %1").arg(textoTitulo));
 
