@@ -1,5 +1,7 @@
 #include "CodigoCores.h"
 
+#include "CodigoFaixas.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -13,9 +15,14 @@ void ExigeFaixa(int valor, int quantidade, const char *oque)
         throw std::out_of_range(std::string(oque) + " fora da faixa: " + std::to_string(valor));
 }
 
-constexpr std::array<std::string_view, PosicoesTolerancia> TextosTolerancia{
-    "1%", "2%", "3%", "4%", "5%", "10%",
-};
+// The four-band code's tolerance band: brown to yellow stand for 1% to 4%, then gold 5% and
+// silver 10%.
+const Significado &ToleranciaNaPosicao(int posicao)
+{
+    const std::span<const Significado> tolerancias = Posicoes(4, Papel::Tolerancia);
+    ExigeFaixa(posicao, int(tolerancias.size()), "posição da tolerância");
+    return tolerancias[std::size_t(posicao)];
+}
 
 } // namespace
 
@@ -39,27 +46,19 @@ TIndiceCor IndiceCorDigito(int digito)
 
 TIndiceCor IndiceCorMultiplicador(int posicao)
 {
-    ExigeFaixa(posicao, PosicoesMultiplicador, "posição do multiplicador");
-    // Gold (divide by 10) and silver (divide by 100) follow the eight powers of ten.
-    constexpr int PrimeiraDivisao = 8;
-    return posicao < PrimeiraDivisao ? static_cast<TIndiceCor>(posicao)
-                                     : static_cast<TIndiceCor>(Dourado + posicao - PrimeiraDivisao);
+    const std::span<const Significado> multiplicadores = Posicoes(4, Papel::Multiplicador);
+    ExigeFaixa(posicao, int(multiplicadores.size()), "posição do multiplicador");
+    return multiplicadores[std::size_t(posicao)].cor;
 }
 
 TIndiceCor IndiceCorTolerancia(int posicao)
 {
-    ExigeFaixa(posicao, PosicoesTolerancia, "posição da tolerância");
-    // Brown to yellow stand for 1% to 4%; then gold 5% and silver 10%.
-    constexpr int PrimeiraMetalica = 4;
-    return posicao < PrimeiraMetalica
-               ? static_cast<TIndiceCor>(posicao + 1)
-               : static_cast<TIndiceCor>(Dourado + posicao - PrimeiraMetalica);
+    return ToleranciaNaPosicao(posicao).cor;
 }
 
 std::string_view TextoTolerancia(int posicao)
 {
-    ExigeFaixa(posicao, PosicoesTolerancia, "posição da tolerância");
-    return TextosTolerancia[posicao];
+    return ToleranciaNaPosicao(posicao).texto;
 }
 
 } // namespace bandoro

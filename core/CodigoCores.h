@@ -1,5 +1,6 @@
-// The four-band resistor colour code: the twelve band colours, their names, and what each
-// position of the multiplier and tolerance bands means.
+// The four-band resistor colour code: the band colours, their names, and what each position
+// of the multiplier and tolerance bands means. Rosa, the last colour, is not in the four-band
+// code: it is the ×0,001 multiplier of the code for 3, 5 and 6 bands (CodigoFaixas.h).
 #pragma once
 
 #include <array>
@@ -14,7 +15,7 @@ using TIndiceCor = std::uint8_t;
 // A colour in the 0x00BBGGRR layout: low byte red, then green, then blue.
 using ValorCor = std::uint32_t;
 
-inline constexpr int NumeroCores = 12;
+inline constexpr int NumeroCores = 13;
 inline constexpr int PosicoesDigito = 10;
 inline constexpr int PosicoesMultiplicador = 10;
 inline constexpr int PosicoesTolerancia = 6;
@@ -32,15 +33,17 @@ inline constexpr std::array<ValorCor, NumeroCores> CoresBanda{
     0xFFFFFF, // Branco
     0x22BCD2, // Dourado
     0x808080, // Prata
+    0xB469FF, // Rosa
 };
 
 inline constexpr std::array<std::string_view, NumeroCores> NomesCores{
-    "Preto", "Marrom",  "Vermelho", "Laranja", "Amarelo", "Verde",
-    "Azul",  "Violeta", "Cinza",    "Branco",  "Dourado", "Prata",
+    "Preto",   "Marrom", "Vermelho", "Laranja", "Amarelo", "Verde", "Azul",
+    "Violeta", "Cinza",  "Branco",   "Dourado", "Prata",   "Rosa",
 };
 
 inline constexpr TIndiceCor Dourado = 10;
 inline constexpr TIndiceCor Prata = 11;
+inline constexpr TIndiceCor Rosa = 12;
 
 // Each lookup throws std::out_of_range for a position or index outside its range.
 ValorCor CorDoIndice(int indice);

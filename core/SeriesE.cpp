@@ -48,7 +48,16 @@ struct Serie {
 
 constexpr std::array<Serie, 6> Series{
     {{"E6", E6}, {"E12", E12}, {"E24", E24}, {"E48", E48}, {"E96", E96}, {"E192", E192}}};
-constexpr int SeriesComunsAte = 3; // E6, E12 and E24: the ones shops keep
+// The series up to the reference count as commercial: E6 to E24, or E6 to E96.
+int SeriesComunsAte(SerieReferencia serie)
+{
+    return serie == SerieReferencia::E24 ? 3 : 5;
+}
+
+std::span<const int> ValoresDaReferencia(SerieReferencia serie)
+{
+    return Series[std::size_t(SeriesComunsAte(serie) - 1)].valores;
+}
 
 // The value as three significant digits (100 to 999) and the power of ten that scales
 // them back: 47000 -> 470 and 2. None when more digits than three are needed.
@@ -92,30 +101,32 @@ std::vector<std::string_view> SeriesQueContem(double valor)
     return nomes;
 }
 
-VizinhosE24 VizinhosNaE24(double valor)
+Vizinhos VizinhosNaSerie(double valor, SerieReferencia serie)
 {
     Significativos s{};
     if (!Decompoe(valor, s))
         return {0, 0};
+    const std::span<const int> valores = ValoresDaReferencia(serie);
     const double escala = std::pow(10.0, s.expoente);
-    const auto acima = std::ranges::upper_bound(E24, s.digitos);
-    const auto abaixo = std::ranges::lower_bound(E24, s.digitos);
-    return {abaixo == E24.begin() ? E24.back() * escala / 10 : *(abaixo - 1) * escala,
-            acima == E24.end() ? E24.front() * escala * 10 : *acima * escala};
+    const auto acima = std::ranges::upper_bound(valores, s.digitos);
+    const auto abaixo = std::ranges::lower_bound(valores, s.digitos);
+    return {abaixo == valores.begin() ? valores.back() * escala / 10 : *(abaixo - 1) * escala,
+            acima == valores.end() ? valores.front() * escala * 10 : *acima * escala};
 }
 
-std::string DicaSerieE(double valor)
+std::string DicaSerieE(double valor, SerieReferencia serie)
 {
     const std::vector<std::string_view> nomes = SeriesQueContem(valor);
     if (!(valor > 0))
         return {};
-    const auto comum = std::ranges::find_if(nomes, [](std::string_view nome) {
-        return std::ranges::any_of(std::span(Series).first(SeriesComunsAte),
-                                   [nome](const Serie &s) { return s.nome == nome; });
+    const std::span<const Serie> comuns = std::span(Series).first(SeriesComunsAte(serie));
+    const auto comum = std::ranges::find_if(nomes, [comuns](std::string_view nome) {
+        return std::ranges::any_of(comuns, [nome](const Serie &s) { return s.nome == nome; });
     });
     if (comum == nomes.end()) {
-        const VizinhosE24 vizinhos = VizinhosNaE24(valor);
-        return TextoEmOhms(valor) + " não é valor comercial da série E24; os mais próximos são " +
+        const Vizinhos vizinhos = VizinhosNaSerie(valor, serie);
+        return TextoEmOhms(valor) + " não é valor comercial da série " +
+               std::string(comuns.back().nome) + "; os mais próximos são " +
                TextoEmOhms(vizinhos.abaixo) + " e " + TextoEmOhms(vizinhos.acima);
     }
     std::string texto =

@@ -12,17 +12,22 @@ namespace bandoro {
 // order of size. None for zero or a value of more than three significant digits.
 std::vector<std::string_view> SeriesQueContem(double valor);
 
-// The nearest E24 values below and above one that is not in E24 (in the neighbouring
-// decade where the series runs out: 95 lies between 91 and 100).
-struct VizinhosE24 {
+// The series a value is measured against: E24 for two significant digits (parts of 2 % and
+// more), E96 for three (1 % parts).
+enum class SerieReferencia { E24, E96 };
+
+// The nearest values of the series below and above one that is not in it (in the
+// neighbouring decade where the series runs out: 95 lies between 91 and 100 in E24).
+struct Vizinhos {
     double abaixo;
     double acima;
 };
-VizinhosE24 VizinhosNaE24(double valor);
+Vizinhos VizinhosNaSerie(double valor, SerieReferencia serie);
 
 // The hint, in Portuguese, with values written as the windows write them: «Valor comercial
-// das séries E6, E12 e E24», or, for a value in none of E6, E12 and E24, «46.000 Ω não é
-// valor comercial da série E24; os mais próximos são 43.000 Ω e 47.000 Ω». Empty for zero.
-std::string DicaSerieE(double valor);
+// das séries E6, E12 e E24», or, for a value in no series up to the reference,
+// «46.000 Ω não é valor comercial da série E24; os mais próximos são 43.000 Ω e 47.000 Ω».
+// Empty for zero.
+std::string DicaSerieE(double valor, SerieReferencia serie = SerieReferencia::E24);
 
 } // namespace bandoro

@@ -33,31 +33,62 @@ double LeValorArmazenado(std::string_view texto)
     return LeNumero(std::string_view(semPontos).substr(0, ohm));
 }
 
+std::string CodigoLetras(ValorExato valor)
+{
+    struct Unidade {
+        int expoente;
+        char letra;
+    };
+    static constexpr Unidade Unidades[] = {{9, 'G'}, {6, 'M'}, {3, 'K'}};
+    Unidade unidade{0, 'R'};
+    for (const Unidade &u : Unidades) {
+        if (valor >= ValorExato::PotenciaDez(u.expoente)) {
+            unidade = u;
+            break;
+        }
+    }
+    std::string texto = FormataExato(valor * ValorExato::PotenciaDez(-unidade.expoente));
+    const std::size_t virgula = texto.find(',');
+    if (virgula == std::string::npos)
+        return texto + unidade.letra;
+    texto[virgula] = unidade.letra;
+    return texto;
+}
+
 std::string CodigoLetras(double valor)
 {
-    // Values have at most two decimals: count in hundredths of an ohm, exactly.
-    const long long centesimos = std::llround(valor * 100);
-    struct Unidade {
-        char letra;
-        long long centesimos;
-        int casas;
-    };
-    const Unidade unidade = centesimos >= 100'000'000 ? Unidade{'M', 100'000'000, 8}
-                            : centesimos >= 100'000   ? Unidade{'K', 100'000, 5}
-                                                      : Unidade{'R', 100, 2};
-    std::string fracao = std::to_string(centesimos % unidade.centesimos);
-    fracao.insert(0, std::size_t(unidade.casas) - fracao.size(), '0');
-    fracao.erase(fracao.find_last_not_of('0') + 1);
-    return std::to_string(centesimos / unidade.centesimos) + unidade.letra + fracao;
+    return CodigoLetras(ValorExato{std::llround(valor * 100), -2});
+}
+
+FaixaTolerada FaixaToleradaDe(ValorExato valor, ValorExato toleranciaPercentual)
+{
+    const ValorExato margem = valor * toleranciaPercentual * ValorExato::PotenciaDez(-2);
+    return {valor - margem, valor + margem};
+}
+
+std::string TextoResultado(const Leitura &leitura)
+{
+    std::string texto = FormataExato(leitura.valor) + " \u03A9";
+    if (leitura.tolerancia) {
+        const FaixaTolerada faixa = FaixaToleradaDe(leitura.valor, *leitura.tolerancia);
+        texto += " ±" + FormataExato(*leitura.tolerancia) + "% (" + FormataExato(faixa.baixo) +
+                 " \u03A9 ~ " + FormataExato(faixa.alto) + " \u03A9)";
+    }
+    texto += " —";
+    for (std::size_t banda = 0; banda < leitura.cores.size(); ++banda)
+        texto += (banda ? ", " : " ") + std::string(NomeDoIndice(leitura.cores[banda]));
+    texto += " — " + CodigoLetras(leitura.valor);
+    if (leitura.coeficiente)
+        texto += " — " + FormataExato(*leitura.coeficiente) + " ppm/K";
+    return texto;
 }
 
 std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores)
 {
-    std::string texto = TextoEmOhms(valor) + " ±" + std::to_string(tolerancia) + "% (" +
-                        TrocaSinalOhm(TextoFaixaTolerada(valor, tolerancia), " \u03A9") + ") —";
-    for (std::size_t banda = 0; banda < cores.size(); ++banda)
-        texto += (banda ? ", " : " ") + std::string(NomesCores.at(cores[banda]));
-    return texto + " — " + CodigoLetras(valor);
+    return TextoResultado(Leitura{{cores.begin(), cores.end()},
+                                  {std::llround(valor * 100), -2},
+                                  ValorExato{tolerancia},
+                                  std::nullopt});
 }
 
 std::string TextoResultado(std::string_view valorArmazenado, std::string_view tolerancia,

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "CodigoCores.h"
+#include "CodigoFaixas.h"
+#include "ValorExato.h"
 
 #include <array>
 #include <string>
@@ -14,11 +16,23 @@ namespace bandoro {
 // The value of a stored value text: «47.000W», «47.000W 5%» -> 47000.
 double LeValorArmazenado(std::string_view texto);
 
-// The letter code of the printed chart's tips, R, K or M standing for the decimal mark:
-// «47K», «4K7», «0R47», «990M»; «0R» for zero.
+// The letter code of the printed chart's tips, R, K, M or G standing for the decimal mark:
+// «47K», «4K7», «0R47», «990M», «1G»; «0R» for zero. The double holds at most two decimals.
+std::string CodigoLetras(ValorExato valor);
 std::string CodigoLetras(double valor);
 
-// «47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K»
+// The lowest and highest values the tolerance allows, exactly.
+struct FaixaTolerada {
+    ValorExato baixo;
+    ValorExato alto;
+};
+FaixaTolerada FaixaToleradaDe(ValorExato valor, ValorExato toleranciaPercentual);
+
+// «4.750 Ω ±1% (4.702,5 Ω ~ 4.797,5 Ω) — Amarelo, Violeta, Verde, Marrom, Marrom — 4K75», and
+// « — 100 ppm/K» after it for six bands; «0 Ω — Preto — 0R» for the zero-ohm link.
+std::string TextoResultado(const Leitura &leitura);
+
+// The same for a four-band reading given as the windows keep it.
 std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores);
 
 // The same from the texts a calculator keeps: the stored value («47.000W», «47.000W 5%»)

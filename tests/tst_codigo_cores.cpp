@@ -38,6 +38,7 @@ void TesteCodigoCores::coresENomes_data()
     QTest::newRow("branco") << 9 << "Branco" << 255 << 255 << 255;
     QTest::newRow("dourado") << 10 << "Dourado" << 210 << 188 << 34;
     QTest::newRow("prata-escuro") << 11 << "Prata" << 128 << 128 << 128;
+    QTest::newRow("rosa") << 12 << "Rosa" << 255 << 105 << 180;
 }
 // clang-format on
 
@@ -104,7 +105,7 @@ void TesteCodigoCores::tolerancia()
 
 void TesteCodigoCores::posicoesForaDaFaixa()
 {
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CorDoIndice(12));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CorDoIndice(13));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, NomeDoIndice(-1));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, IndiceCorDigito(10));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, IndiceCorMultiplicador(10));

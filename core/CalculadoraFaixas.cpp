@@ -1,0 +1,75 @@
+#include "CalculadoraFaixas.h"
+
+#include "TextoResultado.h"
+#include "TextosValor.h"
+
+#include <algorithm>
+
+namespace bandoro {
+
+namespace {
+
+std::string TextoTolerancia(const Leitura &leitura)
+{
+    return FormataExato(leitura.tolerancia.value_or(ValorExato{})) + '%';
+}
+
+} // namespace
+
+CalculadoraFaixas::CalculadoraFaixas(int faixas) : posicoes_(Papeis(faixas).size(), 0)
+{
+    const std::span<const Significado> coeficientes = Posicoes(faixas, Papel::Coeficiente);
+    const auto marrom = std::ranges::find(coeficientes, CoeficientePadrao, &Significado::valor);
+    if (marrom != coeficientes.end())
+        posicoes_.back() = int(marrom - coeficientes.begin());
+    leitura_ = LePosicoes(faixas, posicoes_);
+}
+
+std::size_t CalculadoraFaixas::Indice(int banda) const
+{
+    if (banda < 1 || banda > Faixas())
+        throw std::out_of_range("banda inexistente: " + std::to_string(banda));
+    return std::size_t(banda - 1);
+}
+
+std::span<const Significado> CalculadoraFaixas::PosicoesDa(int banda) const
+{
+    return Posicoes(Faixas(), PapelDa(banda));
+}
+
+void CalculadoraFaixas::DefinePosicao(int banda, int posicao)
+{
+    std::vector<int> novas = posicoes_;
+    novas[Indice(banda)] = posicao;
+    leitura_ = LePosicoes(Faixas(), novas);
+    posicoes_ = std::move(novas);
+}
+
+std::string_view CalculadoraFaixas::TextoBanda(int banda) const
+{
+    return PosicoesDa(banda)[std::size_t(Posicao(banda))].texto;
+}
+
+std::string CalculadoraFaixas::lbFinal() const
+{
+    return FormataExato(leitura_.valor) + SinalOhm;
+}
+
+std::string CalculadoraFaixas::lbValoresTolerados() const
+{
+    const FaixaTolerada faixa =
+        FaixaToleradaDe(leitura_.valor, leitura_.tolerancia.value_or(ValorExato{}));
+    return FormataExato(faixa.baixo) + SinalOhm + " ~ " + FormataExato(faixa.alto) + SinalOhm;
+}
+
+std::string CalculadoraFaixas::lbMargem() const
+{
+    return "Valores Tolerados: " + TextoTolerancia(leitura_);
+}
+
+std::string CalculadoraFaixas::lbValorCalculado() const
+{
+    return lbFinal() + ' ' + TextoTolerancia(leitura_);
+}
+
+} // namespace bandoro
