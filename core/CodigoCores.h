@@ -41,6 +41,8 @@ inline constexpr std::array<std::string_view, NumeroCores> NomesCores{
     "Violeta", "Cinza",  "Branco",   "Dourado", "Prata",   "Rosa",
 };
 
+inline constexpr TIndiceCor Preto = 0, Marrom = 1, Vermelho = 2, Laranja = 3, Amarelo = 4,
+                            Verde = 5, Azul = 6, Violeta = 7, Cinza = 8, Branco = 9;
 inline constexpr TIndiceCor Dourado = 10;
 inline constexpr TIndiceCor Prata = 11;
 inline constexpr TIndiceCor Rosa = 12;

@@ -7,9 +7,6 @@ namespace bandoro {
 
 namespace {
 
-constexpr TIndiceCor Preto = 0, Marrom = 1, Vermelho = 2, Laranja = 3, Amarelo = 4, Verde = 5,
-                     Azul = 6, Violeta = 7, Cinza = 8, Branco = 9;
-
 constexpr ValorExato Dez(int expoente)
 {
     return ValorExato::PotenciaDez(expoente);

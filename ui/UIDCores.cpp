@@ -20,7 +20,6 @@ namespace {
 const Fonte Arial13{"Arial", 13};
 const Fonte Arial20{"Arial", 20};
 const Fonte Arial27{"Arial", 27};
-const ValorCor Marrom = CoresBanda[1];
 
 } // namespace
 
@@ -53,7 +52,7 @@ const DescricaoControle TfrIDCores::Controles[] = {
     {.tipo = TipoControle::RotuloValor, .nome = "lbFinal", .membro = Em<&TfrIDCores::lbFinal_>,
      .geometria = {236, 164, 46, 44}, .texto = "0W", .fonte = {"Symbol", 36}, .fundoOpaco = true},
     {.tipo = TipoControle::Amostra, .nome = "shCor4", .membro = Em<&TfrIDCores::shCor_, 3>,
-     .geometria = {366, 31, 90, 40}, .preenchimento = Marrom},
+     .geometria = {366, 31, 90, 40}, .preenchimento = CoresBanda[Marrom]},
     {.tipo = TipoControle::Rotulo, .nome = "lbCor4", .membro = Em<&TfrIDCores::lbCor_, 3>,
      .geometria = {366, 73, 69, 23}, .texto = "Marrom", .fonte = Arial20},
     {.tipo = TipoControle::Rotulo, .nome = "lbVal4", .membro = Em<&TfrIDCores::lbVal_, 3>,

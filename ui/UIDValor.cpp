@@ -19,7 +19,6 @@ namespace {
 const Fonte Arial13{"Arial", 13};
 const Fonte Arial16{"Arial", 16};
 const Fonte FonteListas{"Arial", 27, true};
-const ValorCor Marrom = CoresBanda[1];
 constexpr int AlturaItem = 32;
 
 } // namespace
@@ -47,7 +46,7 @@ const DescricaoControle TfrIDValor::Controles[] = {
     {.tipo = TipoControle::Amostra, .nome = "shCor3", .membro = Em<&TfrIDValor::shCor_, 2>,
      .geometria = {181, 172, 73, 40}},
     {.tipo = TipoControle::Amostra, .nome = "shCor4", .membro = Em<&TfrIDValor::shCor_, 3>,
-     .geometria = {268, 172, 73, 40}, .preenchimento = Marrom},
+     .geometria = {268, 172, 73, 40}, .preenchimento = CoresBanda[Marrom]},
     {.tipo = TipoControle::Rotulo, .nome = "lbCor1", .membro = Em<&TfrIDValor::lbCor_, 0>,
      .geometria = {8, 150, 31, 16}, .texto = "Preto", .fonte = Arial13},
     {.tipo = TipoControle::Rotulo, .nome = "lbCor2", .membro = Em<&TfrIDValor::lbCor_, 1>,

@@ -12,7 +12,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-int main(int argc, char *argv[])
+// The windows, run by the program when no command line is asked for.
+extern "C" Q_DECL_EXPORT int bandoro_executa_janelas(int argc, char *argv[])
 {
     QApplication aplicacao(argc, argv);
     // The name the desktop shows for the program; window captions stay as they are, since

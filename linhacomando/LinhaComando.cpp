@@ -1,0 +1,202 @@
+#include "LinhaComando.h"
+
+#include "CodigoFaixas.h"
+#include "TextoResultado.h"
+#include "Versao.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstring>
+
+namespace bandoro {
+
+namespace {
+
+constexpr int StatusErro = 2;
+
+// What the user got wrong, for standard error.
+class ErroUso : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string Utf8(const QString &texto)
+{
+    return texto.toStdString();
+}
+
+std::string Citado(const QString &texto)
+{
+    return '"' + Utf8(texto) + '"';
+}
+
+// "1%", "±0,05%", "0,05 %" or "1": a percentage.
+ValorExato LeTolerancia(QString texto)
+{
+    const QString original = texto;
+    texto.remove(u'±').remove(u'%').remove(u' ');
+    try {
+        return LeExato(Utf8(texto));
+    } catch (const std::exception &) {
+        throw ErroUso(Citado(original) + " não é uma tolerância: escreva-a como 1% ou 0,05%");
+    }
+}
+
+// "100" or "100ppm": parts per million per kelvin.
+ValorExato LeCoeficiente(QString texto)
+{
+    const QString original = texto;
+    texto.remove(QStringLiteral("ppm/K")).remove(QStringLiteral("ppm")).remove(u' ');
+    try {
+        return LeExato(Utf8(texto));
+    } catch (const std::exception &) {
+        throw ErroUso(Citado(original) + " não é um coeficiente de temperatura: escreva-o em " +
+                      "ppm/K, como 100");
+    }
+}
+
+int LeFaixas(const QString &texto)
+{
+    for (int faixas : {3, 4, 5, 6})
+        if (texto == QString::number(faixas))
+            return faixas;
+    throw ErroUso(Citado(texto) + " não é um número de faixas: use 3, 4, 5 ou 6");
+}
+
+Leitura LeituraDasCores(const QStringList &nomes)
+{
+    if (nomes.isEmpty())
+        throw ErroUso("--cor pede as cores das faixas, da primeira à última");
+    std::vector<TIndiceCor> cores;
+    for (const QString &nome : nomes) {
+        const std::optional<TIndiceCor> cor = CorDoNome(Utf8(nome));
+        if (!cor)
+            throw ErroUso(Citado(nome) + " não é uma cor do código");
+        cores.push_back(*cor);
+    }
+    return LeCores(cores);
+}
+
+struct Opcoes {
+    QCommandLineOption cor{QStringLiteral("cor"),
+                           QStringLiteral("Lê as cores dadas (1, 3, 4, 5 ou 6), da primeira faixa "
+                                          "à última.")};
+    QCommandLineOption valor{QStringLiteral("valor"),
+                             QStringLiteral("Dá as cores do valor: 4700, 4.700, 4,7k, 4k7, 0R47, "
+                                            "2M2, 1G."),
+                             QStringLiteral("valor")};
+    QCommandLineOption faixas{QStringLiteral("faixas"),
+                              QStringLiteral("Com --valor: número de faixas, 3, 4, 5 ou 6 "
+                                             "(padrão: 4)."),
+                              QStringLiteral("n")};
+    QCommandLineOption tolerancia{QStringLiteral("tolerancia"),
+                                  QStringLiteral("Com --valor: tolerância (padrão: 20% com 3 "
+                                                 "faixas, 5% com 4, 1% com 5 e 6)."),
+                                  QStringLiteral("tolerância")};
+    QCommandLineOption coeficiente{QStringLiteral("tcr"),
+                                   QStringLiteral("Com --valor e 6 faixas: coeficiente de "
+                                                  "temperatura em ppm/K (padrão: 100)."),
+                                   QStringLiteral("ppm/K")};
+    QList<QCommandLineOption> DeValor() const { return {faixas, tolerancia, coeficiente}; }
+};
+
+Leitura Responde(const QCommandLineParser &parser, const Opcoes &opcoes)
+{
+    const bool porCor = parser.isSet(opcoes.cor);
+    const bool porValor = parser.isSet(opcoes.valor);
+    if (porCor == porValor)
+        throw ErroUso(porCor ? "use --cor ou --valor, não os dois"
+                             : "diga o que ler: --cor com as cores ou --valor com o valor");
+    if (porCor) {
+        for (const QCommandLineOption &opcao : opcoes.DeValor())
+            if (parser.isSet(opcao))
+                throw ErroUso("--" + Utf8(opcao.names().constFirst()) + " vale só com --valor");
+        return LeituraDasCores(parser.positionalArguments());
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
+
+    const ValorExato valor = LeResistencia(Utf8(parser.value(opcoes.valor)));
+    const int faixas = parser.isSet(opcoes.faixas) ? LeFaixas(parser.value(opcoes.faixas)) : 4;
+    std::optional<ValorExato> tolerancia;
+    if (parser.isSet(opcoes.tolerancia))
+        tolerancia = LeTolerancia(parser.value(opcoes.tolerancia));
+    std::optional<ValorExato> coeficiente;
+    if (parser.isSet(opcoes.coeficiente))
+        coeficiente = LeCoeficiente(parser.value(opcoes.coeficiente));
+    return CoresDoValor(valor, faixas, tolerancia, coeficiente);
+}
+
+// The parser's own complaint, in our words: an unknown option, or one whose value is missing.
+std::string ErroDoParser(const QCommandLineParser &parser, const QStringList &argumentos)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString nome = parser.unknownOptionNames().constFirst();
+        return "opção desconhecida: " + std::string(nome.size() == 1 ? "-" : "--") + Utf8(nome) +
+               " (veja --help)";
+    }
+    return Utf8(argumentos.constLast()) + " pede um valor";
+}
+
+} // namespace
+
+bool PedeLinhaComando(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argumento = argv[i];
+        if (std::strncmp(argumento, "--", 2) == 0 || std::strcmp(argumento, "-h") == 0 ||
+            std::strcmp(argumento, "-v") == 0 || std::strcmp(argumento, "-?") == 0)
+            return true;
+    }
+    return false;
+}
+
+int ExecutaLinhaComando(int argc, char *argv[])
+{
+    QCoreApplication aplicacao(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral(BANDORO_NOME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BANDORO_VERSAO));
+    // Qt's own words in the help (usage, options) are Portuguese too, where installed.
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traducaoQt);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Lê o código de cores de resistores de 1, 3, 4, 5 e 6 faixas.\n"
+                       "Sem opções, abre as janelas do Bandoro."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption ajuda = parser.addHelpOption();
+    const QCommandLineOption versao = parser.addVersionOption();
+    const Opcoes opcoes;
+    parser.addOptions(
+        {opcoes.cor, opcoes.valor, opcoes.faixas, opcoes.tolerancia, opcoes.coeficiente});
+    parser.addPositionalArgument(QStringLiteral("cores"),
+                                 QStringLiteral("Com --cor: os nomes das cores, como amarelo "
+                                                "violeta preto marrom marrom."),
+                                 QStringLiteral("[cores...]"));
+
+    const QStringList argumentos = QCoreApplication::arguments();
+    try {
+        if (!parser.parse(argumentos))
+            throw ErroUso(ErroDoParser(parser, argumentos));
+        if (parser.isSet(ajuda))
+            parser.showHelp(0);
+        if (parser.isSet(versao))
+            parser.showVersion();
+        const std::string linha = TextoResultado(Responde(parser, opcoes)) + '\n';
+        std::fwrite(linha.data(), 1, linha.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : StatusErro;
+    } catch (const std::exception &erro) {
+        std::fprintf(stderr, "bandoro: %s\n", erro.what());
+        return StatusErro;
+    }
+}
+
+} // namespace bandoro

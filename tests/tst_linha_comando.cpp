@@ -1,0 +1,113 @@
+// The program's command line, run as a user runs it: no display, so that the answer can be
+// seen not to need one (Qt aborts if a window system is asked for without a server).
+#include "Versao.h"
+
+#include <QProcess>
+#include <QtTest>
+
+class TesteLinhaComando : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void respostas_data();
+    void respostas();
+    void ajudaEVersao();
+
+private:
+    struct Saida {
+        QString saida;
+        QString erro;
+        int status;
+    };
+    static Saida Executa(const QStringList &argumentos);
+};
+
+TesteLinhaComando::Saida TesteLinhaComando::Executa(const QStringList &argumentos)
+{
+    QProcess programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove(QStringLiteral("DISPLAY"));
+    ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    programa.setProcessEnvironment(ambiente);
+    programa.start(QStringLiteral(BANDORO_PROGRAMA), argumentos);
+    if (!programa.waitForFinished(30000) || programa.exitStatus() != QProcess::NormalExit)
+        return {{}, QStringLiteral("did not end normally"), -1};
+    return {QString::fromUtf8(programa.readAllStandardOutput()),
+            QString::fromUtf8(programa.readAllStandardError()), programa.exitCode()};
+}
+
+void TesteLinhaComando::respostas_data()
+{
+    QTest::addColumn<QString>("argumentos");
+    QTest::addColumn<QString>("linha"); // standard output, or the message on standard error
+    QTest::addColumn<int>("status");
+
+    // clang-format off
+    QTest::newRow("cores-5-faixas") << "--cor amarelo violeta preto marrom marrom"
+        << "4.700 Ω ±1% (4.653 Ω ~ 4.747 Ω) — Amarelo, Violeta, Preto, Marrom, Marrom — 4K7" << 0;
+    QTest::newRow("cores-sem-caixa-nem-acento") << "--cor AMARELO Violéta verde marrom marrom"
+        << "4.750 Ω ±1% (4.702,5 Ω ~ 4.797,5 Ω) — Amarelo, Violeta, Verde, Marrom, Marrom — 4K75" << 0;
+    QTest::newRow("zero-ohm") << "--cor preto" << "0 Ω — Preto — 0R" << 0;
+    QTest::newRow("valor-4-faixas-padrao") << "--valor 4k7"
+        << "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7" << 0;
+    QTest::newRow("valor-agrupado-3-faixas") << "--valor 4.700 --faixas 3"
+        << "4.700 Ω ±20% (3.760 Ω ~ 5.640 Ω) — Amarelo, Violeta, Vermelho — 4K7" << 0;
+    QTest::newRow("valor-6-faixas-padrao") << "--valor 4,75k --faixas 6"
+        << "4.750 Ω ±1% (4.702,5 Ω ~ 4.797,5 Ω) — Amarelo, Violeta, Verde, Marrom, Marrom, "
+           "Marrom — 4K75 — 100 ppm/K" << 0;
+    QTest::newRow("tolerancia-e-tcr") << "--valor 0R47 --faixas 6 --tolerancia 0,05% --tcr 15"
+        << "0,47 Ω ±0,05% (0,469765 Ω ~ 0,470235 Ω) — Amarelo, Violeta, Preto, Rosa, Laranja, "
+           "Laranja — 0R47 — 15 ppm/K" << 0;
+    QTest::newRow("mega-e-giga") << "--valor 1G --faixas 5"
+        << "1.000.000.000 Ω ±1% (990.000.000 Ω ~ 1.010.000.000 Ω) — Marrom, Preto, Preto, Violeta, "
+           "Marrom — 1G" << 0;
+    QTest::newRow("cor-desconhecida") << "--cor amarelo roxo preto" << "bandoro: \"roxo\" não é uma cor do código" << 2;
+    QTest::newRow("branco-multiplicador-em-4") << "--cor marrom preto branco dourado"
+        << "bandoro: Branco não é multiplicador" << 2;
+    QTest::newRow("duas-cores") << "--cor marrom preto"
+        << "bandoro: 2 cores não formam um resistor: são 1, 3, 4, 5 ou 6 faixas" << 2;
+    QTest::newRow("m-minusculo") << "--valor 4m7"
+        << "bandoro: \"4m7\": \"m\" minúsculo pode ser mili ou mega; escreva M para mega" << 2;
+    QTest::newRow("nao-cabe") << "--valor 4k75" << "bandoro: 4,75 kΩ não cabe em 4 faixas: elas dão dois algarismos" << 2;
+    QTest::newRow("faixas-invalidas") << "--valor 4k7 --faixas 7"
+        << "bandoro: \"7\" não é um número de faixas: use 3, 4, 5 ou 6" << 2;
+    QTest::newRow("tolerancia-de-outro-codigo") << "--valor 4k7 --faixas 5 --tolerancia 3%"
+        << "bandoro: 3% não é tolerância do código de 5 faixas" << 2;
+    QTest::newRow("tcr-sem-6-faixas") << "--valor 4k7 --tcr 100"
+        << "bandoro: 4 faixas não têm coeficiente de temperatura" << 2;
+    QTest::newRow("opcao-desconhecida") << "--cores preto" << "bandoro: opção desconhecida: --cores (veja --help)" << 2;
+    QTest::newRow("valor-ausente") << "--valor" << "bandoro: --valor pede um valor" << 2;
+    QTest::newRow("nem-cor-nem-valor") << "--faixas 5"
+        << "bandoro: diga o que ler: --cor com as cores ou --valor com o valor" << 2;
+    QTest::newRow("cor-e-valor") << "--cor preto --valor 0" << "bandoro: use --cor ou --valor, não os dois" << 2;
+    QTest::newRow("faixas-com-cor") << "--cor preto --faixas 3" << "bandoro: --faixas vale só com --valor" << 2;
+    // clang-format on
+}
+
+void TesteLinhaComando::respostas()
+{
+    QFETCH(QString, argumentos);
+    QFETCH(QString, linha);
+    QFETCH(int, status);
+    const Saida saida = Executa(argumentos.split(u' '));
+    QCOMPARE(saida.status, status);
+    QCOMPARE(status == 0 ? saida.saida : saida.erro, linha + u'\n');
+    QCOMPARE(status == 0 ? saida.erro : saida.saida, QString());
+}
+
+void TesteLinhaComando::ajudaEVersao()
+{
+    const Saida ajuda = Executa({QStringLiteral("--help")});
+    QCOMPARE(ajuda.status, 0);
+    for (const char *trecho :
+         {"Uso:", "Opções:", "--valor <valor>", "--faixas <n>", "--cor", "--tcr"})
+        QVERIFY2(ajuda.saida.contains(QString::fromUtf8(trecho)), trecho);
+
+    const Saida versao = Executa({QStringLiteral("--version")});
+    QCOMPARE(versao.status, 0);
+    QCOMPARE(versao.saida, QStringLiteral(BANDORO_NOME_E_VERSAO "\n"));
+}
+
+QTEST_GUILESS_MAIN(TesteLinhaComando)
+#include "tst_linha_comando.moc"
