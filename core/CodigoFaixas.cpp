@@ -45,9 +45,9 @@ constexpr Significado ToleranciasIEC[] = {
     {Prata, {10}, "10%"},
 };
 constexpr Significado Coeficientes[] = {
-    {Preto, {250}, "250 ppm/K"}, {Marrom, {100}, "100 ppm/K"}, {Vermelho, {50}, "50 ppm/K"},
-    {Laranja, {15}, "15 ppm/K"}, {Amarelo, {25}, "25 ppm/K"},  {Verde, {20}, "20 ppm/K"},
-    {Azul, {10}, "10 ppm/K"},    {Violeta, {5}, "5 ppm/K"},    {Cinza, {1}, "1 ppm/K"},
+    {Preto, {250}, "250"}, {Marrom, {100}, "100"}, {Vermelho, {50}, "50"},
+    {Laranja, {15}, "15"}, {Amarelo, {25}, "25"},  {Verde, {20}, "20"},
+    {Azul, {10}, "10"},    {Violeta, {5}, "5"},    {Cinza, {1}, "1"},
 };
 constexpr Significado FaixaPreta[] = {{Preto, {0}, "0"}};
 

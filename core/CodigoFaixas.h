@@ -26,7 +26,7 @@ enum class Papel { Digito, Multiplicador, Tolerancia, Coeficiente, ZeroOhm };
 
 // What one colour means in a band of some role: the digit, the multiplier (a power of ten),
 // the tolerance in percent, or the temperature coefficient in ppm/K; and how a window
-// writes it ("4", "×1k", "0,05%", "100 ppm/K").
+// writes it ("4", "×1k", "0,05%", "100": the coefficient's unit goes in its heading).
 struct Significado {
     TIndiceCor cor;
     ValorExato valor;

@@ -139,4 +139,19 @@ std::string DicaSerieE(double valor, SerieReferencia serie)
     return texto;
 }
 
+std::string_view SerieDaTolerancia(double toleranciaPercentual)
+{
+    struct Faixa {
+        double tolerancia;
+        std::string_view serie;
+    };
+    static constexpr Faixa Faixas[] = {
+        {20, "E6"}, {10, "E12"}, {3, "E24"}, {2, "E48"}, {1, "E96"},
+    };
+    for (const Faixa &f : Faixas)
+        if (toleranciaPercentual >= f.tolerancia)
+            return f.serie;
+    return "E192";
+}
+
 } // namespace bandoro

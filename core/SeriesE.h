@@ -30,4 +30,8 @@ Vizinhos VizinhosNaSerie(double valor, SerieReferencia serie);
 // Empty for zero.
 std::string DicaSerieE(double valor, SerieReferencia serie = SerieReferencia::E24);
 
+// The series parts of a tolerance are made in: E6 for 20 %, E12 for 10 %, E24 for 5 % (and
+// the four-band code's 3 % and 4 %), E48 for 2 %, E96 for 1 %, E192 below.
+std::string_view SerieDaTolerancia(double toleranciaPercentual);
+
 } // namespace bandoro

@@ -1,6 +1,9 @@
 #include "TextoResultado.h"
 
+#include "SeriesE.h"
 #include "TextosValor.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <stdexcept>
@@ -23,15 +26,6 @@ std::string TrocaSinalOhm(std::string_view texto, std::string_view ohm)
 }
 
 } // namespace
-
-double LeValorArmazenado(std::string_view texto)
-{
-    const std::string semPontos = RemovePontos(texto);
-    const std::size_t ohm = semPontos.find(SinalOhm);
-    if (ohm == std::string::npos)
-        throw std::invalid_argument("not a stored value text");
-    return LeNumero(std::string_view(semPontos).substr(0, ohm));
-}
 
 std::string CodigoLetras(ValorExato valor)
 {
@@ -83,19 +77,25 @@ std::string TextoResultado(const Leitura &leitura)
     return texto;
 }
 
+std::string TextoAoContrario(const Leitura &leitura)
+{
+    const std::optional<Leitura> contrario = LeituraAoContrario(leitura);
+    if (!contrario || !contrario->tolerancia)
+        return {};
+    const std::string_view serie = SerieDaTolerancia(ParaDouble(*contrario->tolerancia));
+    const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(contrario->valor));
+    const bool comercial = std::ranges::find(series, serie) != series.end();
+    return "Lido ao contrário: " + TextoComPrefixo(contrario->valor) + " ±" +
+           FormataExato(*contrario->tolerancia) + " % — " + (comercial ? "" : "não é ") + "valor " +
+           std::string(serie);
+}
+
 std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores)
 {
     return TextoResultado(Leitura{{cores.begin(), cores.end()},
                                   {std::llround(valor * 100), -2},
                                   ValorExato{tolerancia},
                                   std::nullopt});
-}
-
-std::string TextoResultado(std::string_view valorArmazenado, std::string_view tolerancia,
-                           const std::array<TIndiceCor, 4> &cores)
-{
-    return TextoResultado(LeValorArmazenado(valorArmazenado),
-                          LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)), cores);
 }
 
 std::string TextoParaLeitor(std::string_view valorArmazenado)

@@ -1,6 +1,6 @@
 // Results as plain text for other programs: one Unicode line for the clipboard (the value
-// with the ohm sign, its tolerance and range, the four band colours and the letter code),
-// and the words a screen reader says for a stored value text.
+// with the ohm sign, its tolerance and range, the band colours and the letter code), what
+// the bands say read backwards, and the words a screen reader says for a stored value text.
 #pragma once
 
 #include "CodigoCores.h"
@@ -12,9 +12,6 @@
 #include <string_view>
 
 namespace bandoro {
-
-// The value of a stored value text: «47.000W», «47.000W 5%» -> 47000.
-double LeValorArmazenado(std::string_view texto);
 
 // The letter code of the printed chart's tips, R, K, M or G standing for the decimal mark:
 // «47K», «4K7», «0R47», «990M», «1G»; «0R» for zero. The double holds at most two decimals.
@@ -32,13 +29,13 @@ FaixaTolerada FaixaToleradaDe(ValorExato valor, ValorExato toleranciaPercentual)
 // « — 100 ppm/K» after it for six bands; «0 Ω — Preto — 0R» for the zero-ohm link.
 std::string TextoResultado(const Leitura &leitura);
 
+// When the bands read from the other end are also a resistor, what that reading is and
+// whether it is a value of the series its tolerance is made in: «Lido ao contrário:
+// 10 kΩ ±1 % — valor E96», «... — não é valor E96». Empty otherwise.
+std::string TextoAoContrario(const Leitura &leitura);
+
 // The same for a four-band reading given as the windows keep it.
 std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores);
-
-// The same from the texts a calculator keeps: the stored value («47.000W», «47.000W 5%»)
-// and the tolerance as the windows show it («5%»).
-std::string TextoResultado(std::string_view valorArmazenado, std::string_view tolerancia,
-                           const std::array<TIndiceCor, 4> &cores);
 
 // A stored value text as a screen reader should say it: «47.000W» -> «47.000 ohms»,
 // «47.000W 5%» -> «47.000 ohms 5%», «44.650W ~ 49.350W» -> «de 44.650 ohms a 49.350 ohms».

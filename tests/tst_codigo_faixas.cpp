@@ -486,17 +486,20 @@ void TesteCodigoFaixas::leituraAoContrario_data()
 {
     QTest::addColumn<QString>("cores");
     QTest::addColumn<QString>("contrario"); // empty: no other reading
+    QTest::addColumn<QString>("dica");
 
+    // clang-format off
     QTest::newRow("120-ohm-lido-como-10k") << "Marrom Vermelho Preto Preto Marrom"
-                                           << "Marrom Preto Preto Vermelho Marrom";
-    QTest::newRow("dourado-nao-e-algarismo") << "Amarelo Violeta Preto Marrom Dourado"
-                                             << "";
-    QTest::newRow("preto-na-frente") << "Marrom Preto Preto"
-                                     << "";
-    QTest::newRow("branco-nao-e-tolerancia-em-4") << "Branco Preto Preto Marrom"
-                                                  << "";
-    QTest::newRow("zero-ohm") << "Preto"
-                              << "";
+        << "Marrom Preto Preto Vermelho Marrom" << "Lido ao contrário: 10 kΩ ±1 % — valor E96";
+    QTest::newRow("1k02-tambem-e96") << "Marrom Marrom Vermelho Preto Marrom"
+        << "Marrom Preto Vermelho Marrom Marrom" << "Lido ao contrário: 1,02 kΩ ±1 % — valor E96";
+    QTest::newRow("3-faixas") << "Vermelho Amarelo Marrom" << "Marrom Amarelo Vermelho"
+        << "Lido ao contrário: 1,4 kΩ ±20 % — não é valor E6";
+    QTest::newRow("dourado-nao-e-algarismo") << "Amarelo Violeta Preto Marrom Dourado" << "" << "";
+    QTest::newRow("preto-na-frente") << "Marrom Preto Preto" << "" << "";
+    QTest::newRow("branco-nao-e-tolerancia-em-4") << "Branco Preto Preto Marrom" << "" << "";
+    QTest::newRow("zero-ohm") << "Preto" << "" << "";
+    // clang-format on
 }
 
 void TesteCodigoFaixas::leituraAoContrario()
@@ -507,6 +510,7 @@ void TesteCodigoFaixas::leituraAoContrario()
     QCOMPARE(lida.has_value(), !contrario.isEmpty());
     if (lida)
         QCOMPARE(lida->cores, Cores(contrario));
+    QTEST(Texto(TextoAoContrario(LeCores(Cores(cores)))), "dica");
 }
 
 void TesteCodigoFaixas::calculadoraDeCincoFaixas()

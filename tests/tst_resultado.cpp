@@ -18,7 +18,6 @@ private Q_SLOTS:
     void codigoLetras();
     void textoResultado_data();
     void textoResultado();
-    void leValorArmazenado();
     void textoParaLeitor_data();
     void textoParaLeitor();
 };
@@ -143,14 +142,6 @@ void TesteResultado::textoResultado()
     const std::array<TIndiceCor, 4> indices{TIndiceCor(cores[0]), TIndiceCor(cores[1]),
                                             TIndiceCor(cores[2]), TIndiceCor(cores[3])};
     QCOMPARE(QString::fromStdString(TextoResultado(valor, tolerancia, indices)), texto);
-}
-
-void TesteResultado::leValorArmazenado()
-{
-    QCOMPARE(LeValorArmazenado("47.000W"), 47000.0);
-    QCOMPARE(LeValorArmazenado("47.000W 5%"), 47000.0);
-    QCOMPARE(LeValorArmazenado("0,47W 10%"), 0.47);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, LeValorArmazenado("47.000"));
 }
 
 void TesteResultado::textoParaLeitor_data()

@@ -27,6 +27,12 @@ void ControleSobeDesce::DefineMaximo(int maximo)
     update();
 }
 
+void ControleSobeDesce::DefinePosicao(int posicao)
+{
+    posicao_ = std::clamp(posicao, 0, maximo_);
+    update();
+}
+
 void ControleSobeDesce::Passo(int direcao)
 {
     const int nova = std::clamp(posicao_ + direcao, 0, maximo_);

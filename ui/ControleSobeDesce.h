@@ -17,6 +17,8 @@ public:
     void DefineMaximo(int maximo);
     int Maximo() const { return maximo_; }
     int Posicao() const { return posicao_; }
+    // Places the control without a step: no Passou.
+    void DefinePosicao(int posicao);
     // Moves by `direcao` positions, as far as the range allows.
     void Passo(int direcao);
 

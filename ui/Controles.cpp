@@ -121,15 +121,17 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
     for (const DescricaoControle &d : controles) {
         QWidget *pai = PaiDe(janela, d);
         const QPoint ancora = d.geometria.topLeft();
+        const QString dica = d.dica ? QString::fromUtf8(d.dica) : QString();
         if (d.tipo == TipoControle::Desenho) {
-            const auto listras = CriaDesenhoResistor(pai, ancora, d.listras, escala);
+            const auto listras =
+                CriaDesenhoResistor(pai, ancora, d.listras, escala, d.faixas, dica);
             if (d.membro.recebe)
-                for (std::size_t k = 0; k < listras.size(); ++k)
+                for (std::size_t k = 0; k < std::size_t(d.faixas); ++k)
                     d.membro.recebe(janela, listras[k], k);
             continue;
         }
         if (d.tipo == TipoControle::EmendasDesenho) {
-            SobrepoeEmendas(pai, ancora, escala);
+            SobrepoeEmendas(pai, ancora, escala, dica);
             continue;
         }
 
@@ -147,7 +149,7 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
         controle->setFont(fonte);
         controle->setGeometry(Escala(d.geometria, escala));
         if (d.dica)
-            controle->setToolTip(QString::fromUtf8(d.dica));
+            controle->setToolTip(dica);
         if (d.nomeAcessivel)
             controle->setAccessibleName(QString::fromUtf8(d.nomeAcessivel));
         if (d.fundoOpaco)
@@ -163,7 +165,7 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
     }
 }
 
-void DefineOrdemTabulacao(std::initializer_list<QWidget *> controles)
+void DefineOrdemTabulacao(const QList<QWidget *> &controles)
 {
     QWidget *anterior = nullptr;
     for (QWidget *atual : controles) {

@@ -9,6 +9,7 @@
 #include "DesenhoResistor.h"
 #include "Formulario.h"
 
+#include <QList>
 #include <QRect>
 #include <QWidget>
 #include <QtGlobal>
@@ -32,7 +33,7 @@ enum class TipoControle {
     Botao,         // a push button with a 16 x 16 glyph
     Lista,         // a drop-down list that only accepts picks
     Desenho,       // the resistor drawing without its seam patches; geometria holds the anchor,
-                   // membro receives the four stripes
+                   // membro receives the stripes, as many as faixas
     EmendasDesenho // the drawing's two seam patches, at the same anchor
 };
 
@@ -115,6 +116,7 @@ struct DescricaoControle {
     bool fundoOpaco = false;
     bool cursorMao = false;
     ListrasResistor listras = {0, 0, 0, 1};
+    int faixas = 4; // the drawing's stripes
 };
 
 // Creates the controls on `janela`, scaling geometry and fonts by `escala`.
@@ -122,7 +124,7 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
                        double escala = 1);
 
 // Chains the tab order through the controls.
-void DefineOrdemTabulacao(std::initializer_list<QWidget *> controles);
+void DefineOrdemTabulacao(const QList<QWidget *> &controles);
 
 // Sets a label's text and resizes it to the text, as self-sizing labels do.
 void MostraTexto(QLabel *rotulo, const QString &texto);

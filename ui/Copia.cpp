@@ -7,8 +7,8 @@
 
 namespace bandoro {
 
-void OfereceCopia(QWidget *janela, std::initializer_list<QWidget *> rotulos,
-                  std::function<QString()> texto)
+QAction *OfereceCopia(QWidget *janela, std::initializer_list<QWidget *> rotulos,
+                      std::function<QString()> texto)
 {
     auto *copiar = new QAction(QStringLiteral("Copiar"), janela);
     copiar->setObjectName(QStringLiteral("acaoCopiar"));
@@ -18,6 +18,12 @@ void OfereceCopia(QWidget *janela, std::initializer_list<QWidget *> rotulos,
         QGuiApplication::clipboard()->setText(texto());
     });
     janela->addAction(copiar);
+    PoeCopiaNoMenu(copiar, rotulos);
+    return copiar;
+}
+
+void PoeCopiaNoMenu(QAction *copiar, std::initializer_list<QWidget *> rotulos)
+{
     for (QWidget *rotulo : rotulos) {
         rotulo->setContextMenuPolicy(Qt::ActionsContextMenu);
         rotulo->addAction(copiar);

@@ -8,11 +8,15 @@
 #include <functional>
 #include <initializer_list>
 
+class QAction;
 class QWidget;
 
 namespace bandoro {
 
-void OfereceCopia(QWidget *janela, std::initializer_list<QWidget *> rotulos,
-                  std::function<QString()> texto);
+QAction *OfereceCopia(QWidget *janela, std::initializer_list<QWidget *> rotulos,
+                      std::function<QString()> texto);
+
+// Adds the "Copiar" item to the context menu of labels made after OfereceCopia.
+void PoeCopiaNoMenu(QAction *copiar, std::initializer_list<QWidget *> rotulos);
 
 } // namespace bandoro

@@ -18,37 +18,70 @@ const QColor Teal(0, 128, 128);
 
 struct PecaDesenho {
     const char *nome;
-    const char *nomeAcessivel; // stripes: named after their band and colour instead
+    const char *nomeAcessivel;
     Forma::Tipo tipo;
     QRect geometria; // relative to the anchor
-    int listra;      // 1..4 for a stripe, 0 otherwise
     QColor preenchimento;
     bool contorno;
 };
 
-// Back to front. The fourth stripe stands apart: 18 pixels after the third, against 6.
+// Back to front: the caps and body, then the stripes, then the leads.
 // clang-format off
-const PecaDesenho Pecas[] = {
-    {"shRPE", "Resistor: ponta esquerda", Forma::Tipo::RetanguloArredondado, {0, 0, 41, 65}, 0, Teal, true},
-    {"shRPD", "Resistor: ponta direita", Forma::Tipo::RetanguloArredondado, {128, 0, 41, 65}, 0, Teal, true},
-    {"shRPC", "Resistor: corpo", Forma::Tipo::Retangulo, {40, 12, 89, 41}, 0, Teal, true},
-    {"shRCor1", nullptr, Forma::Tipo::Retangulo, {46, 13, 12, 40}, 1, {}, false},
-    {"shRCor2", nullptr, Forma::Tipo::Retangulo, {64, 13, 12, 40}, 2, {}, false},
-    {"shRCor3", nullptr, Forma::Tipo::Retangulo, {82, 13, 12, 40}, 3, {}, false},
-    {"shRCor4", nullptr, Forma::Tipo::Retangulo, {112, 13, 12, 40}, 4, {}, false},
-    {"shCRHD", "Resistor: terminal direito", Forma::Tipo::Retangulo, {168, 30, 24, 4}, 0, Qt::black, true},
-    {"shCRHE", "Resistor: terminal esquerdo", Forma::Tipo::Retangulo, {-23, 30, 24, 4}, 0, Qt::black, true},
-    {"shCRVD", "Resistor: dobra do terminal direito", Forma::Tipo::Retangulo, {188, 31, 4, 57}, 0, Qt::black, true},
-    {"shCRVE", "Resistor: dobra do terminal esquerdo", Forma::Tipo::Retangulo, {-23, 31, 4, 57}, 0, Qt::black, true},
+const PecaDesenho PecasAtras[] = {
+    {"shRPE", "Resistor: ponta esquerda", Forma::Tipo::RetanguloArredondado, {0, 0, 41, 65}, Teal, true},
+    {"shRPD", "Resistor: ponta direita", Forma::Tipo::RetanguloArredondado, {128, 0, 41, 65}, Teal, true},
+    {"shRPC", "Resistor: corpo", Forma::Tipo::Retangulo, {40, 12, 89, 41}, Teal, true},
+};
+const PecaDesenho PecasFrente[] = {
+    {"shCRHD", "Resistor: terminal direito", Forma::Tipo::Retangulo, {168, 30, 24, 4}, Qt::black, true},
+    {"shCRHE", "Resistor: terminal esquerdo", Forma::Tipo::Retangulo, {-23, 30, 24, 4}, Qt::black, true},
+    {"shCRVD", "Resistor: dobra do terminal direito", Forma::Tipo::Retangulo, {188, 31, 4, 57}, Qt::black, true},
+    {"shCRVE", "Resistor: dobra do terminal esquerdo", Forma::Tipo::Retangulo, {-23, 31, 4, 57}, Qt::black, true},
 };
 const PecaDesenho Emendas[] = {
-    {"shBRE", "Resistor: emenda esquerda", Forma::Tipo::Retangulo, {34, 13, 9, 40}, 0, Teal, false},
-    {"shBRD", "Resistor: emenda direita", Forma::Tipo::Retangulo, {127, 13, 9, 40}, 0, Teal, false},
+    {"shBRE", "Resistor: emenda esquerda", Forma::Tipo::Retangulo, {34, 13, 9, 40}, Teal, false},
+    {"shBRD", "Resistor: emenda direita", Forma::Tipo::Retangulo, {127, 13, 9, 40}, Teal, false},
 };
 // clang-format on
 
-const char *const PapeisBanda[] = {"1ª banda", "2ª banda", "3ª banda (multiplicador)",
-                                   "4ª banda (tolerância)"};
+// The stripes for each count. The last stripe on the body, the tolerance band, stands apart
+// so that the reading direction shows: 18 pixels after the third of four, against 6. Three
+// bands leave its place empty; five squeeze the digits and multiplier; the sixth band, the
+// temperature coefficient, sits on the right end cap, as IEC 60062 draws it.
+const QRect Listras3[] = {{46, 13, 12, 40}, {64, 13, 12, 40}, {82, 13, 12, 40}};
+const QRect Listras4[] = {{46, 13, 12, 40}, {64, 13, 12, 40}, {82, 13, 12, 40}, {112, 13, 12, 40}};
+const QRect Listras5[] = {
+    {46, 13, 10, 40}, {60, 13, 10, 40}, {74, 13, 10, 40}, {88, 13, 10, 40}, {110, 13, 10, 40}};
+const QRect Listras6[] = {{46, 13, 10, 40}, {60, 13, 10, 40},  {74, 13, 10, 40},
+                          {88, 13, 10, 40}, {110, 13, 10, 40}, {146, 1, 10, 63}};
+
+std::span<const QRect> ListrasDe(int faixas)
+{
+    switch (faixas) {
+    case 3:
+        return Listras3;
+    case 5:
+        return Listras5;
+    case 6:
+        return Listras6;
+    default:
+        return Listras4;
+    }
+}
+
+QString NomeDoPapel(Papel papel)
+{
+    switch (papel) {
+    case Papel::Multiplicador:
+        return QStringLiteral(" (multiplicador)");
+    case Papel::Tolerancia:
+        return QStringLiteral(" (tolerância)");
+    case Papel::Coeficiente:
+        return QStringLiteral(" (coeficiente de temperatura)");
+    default:
+        return {};
+    }
+}
 
 QString NomeDaListra(const QString &papel, TIndiceCor indice)
 {
@@ -56,10 +89,11 @@ QString NomeDaListra(const QString &papel, TIndiceCor indice)
 }
 
 Forma *CriaPeca(QWidget *pai, QPoint ancora, const PecaDesenho &peca, QColor preenchimento,
-                double escala)
+                double escala, const QString &dica)
 {
     auto *forma = new Forma(pai);
     forma->setObjectName(peca.nome);
+    forma->setToolTip(dica);
     if (peca.nomeAcessivel)
         forma->setAccessibleName(QString::fromUtf8(peca.nomeAcessivel));
     forma->DefineTipo(peca.tipo);
@@ -72,32 +106,39 @@ Forma *CriaPeca(QWidget *pai, QPoint ancora, const PecaDesenho &peca, QColor pre
 
 } // namespace
 
-std::array<Forma *, 4> CriaDesenhoResistor(QWidget *pai, QPoint ancora,
-                                           const ListrasResistor &listras, double escala)
+ListrasCriadas CriaDesenhoResistor(QWidget *pai, QPoint ancora, const ListrasResistor &listras,
+                                   double escala, int faixas, const QString &dica)
 {
-    std::array<Forma *, 4> criadas{};
-    for (const PecaDesenho &peca : Pecas) {
-        if (!peca.listra) {
-            CriaPeca(pai, ancora, peca, peca.preenchimento, escala);
-            continue;
-        }
-        const TIndiceCor indice = listras[peca.listra - 1];
-        Forma *listra = CriaPeca(pai, ancora, peca, CorQt(CorDoIndice(indice)), escala);
-        listra->setAccessibleName(NomeDaListra(PapelDaBanda(peca.listra), indice));
-        criadas[peca.listra - 1] = listra;
+    for (const PecaDesenho &peca : PecasAtras)
+        CriaPeca(pai, ancora, peca, peca.preenchimento, escala, dica);
+
+    ListrasCriadas criadas{};
+    const std::span<const QRect> geometrias = ListrasDe(faixas);
+    for (std::size_t i = 0; i < geometrias.size(); ++i) {
+        const int banda = int(i) + 1;
+        const QByteArray nome = "shRCor" + QByteArray::number(banda);
+        const TIndiceCor indice = faixas == 4 ? listras[i] : Preto;
+        const PecaDesenho peca{nome.constData(), nullptr, Forma::Tipo::Retangulo,
+                               geometrias[i],    {},      false};
+        criadas[i] = CriaPeca(pai, ancora, peca, CorQt(CorDoIndice(indice)), escala, dica);
+        criadas[i]->setAccessibleName(NomeDaListra(PapelDaBanda(banda, faixas), indice));
     }
+
+    for (const PecaDesenho &peca : PecasFrente)
+        CriaPeca(pai, ancora, peca, peca.preenchimento, escala, dica);
     return criadas;
 }
 
-void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala)
+void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala, const QString &dica)
 {
     for (const PecaDesenho &peca : Emendas)
-        CriaPeca(pai, ancora, peca, peca.preenchimento, escala);
+        CriaPeca(pai, ancora, peca, peca.preenchimento, escala, dica);
 }
 
-QString PapelDaBanda(int banda)
+QString PapelDaBanda(int banda, int faixas)
 {
-    return QString::fromUtf8(PapeisBanda[banda - 1]);
+    const Papel papel = Papeis(faixas)[std::size_t(banda - 1)];
+    return QStringLiteral("%1ª banda").arg(banda) + NomeDoPapel(papel);
 }
 
 void MostraBanda(const ExibicaoBanda &banda, TIndiceCor indice,

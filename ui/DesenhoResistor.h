@@ -1,9 +1,9 @@
-// The resistor picture every window shows: thirteen plain shapes placed around an anchor
-// (the top-left corner of the left end cap), and MostraBanda, which shows one band's colour
-// in a calculator window.
+// The resistor picture every window shows: plain shapes placed around an anchor (the
+// top-left corner of the left end cap) with four stripes, or 3, 5 or 6 in a calculator
+// window that reads that many bands; and MostraBanda, which shows one band's colour there.
 #pragma once
 
-#include "CodigoCores.h"
+#include "CodigoFaixas.h"
 
 #include <QPoint>
 #include <QString>
@@ -18,17 +18,23 @@ namespace bandoro {
 
 class Forma;
 
+// The colours of a four-band drawing.
 using ListrasResistor = std::array<TIndiceCor, 4>;
+using ListrasCriadas = std::array<Forma *, MaximoFaixas>;
 
 // Creates the shapes as children of `pai`, stacked above the children it already has, all
 // but the two seam patches; SobrepoeEmendas creates those, so that a window can stack other
-// controls between them. Returns the four stripes, "shRCor1" to "shRCor4".
-std::array<Forma *, 4> CriaDesenhoResistor(QWidget *pai, QPoint ancora,
-                                           const ListrasResistor &listras, double escala = 1);
-void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala = 1);
+// controls between them. With four bands the stripes have the colours given; with another
+// count they are black until shown. `dica` is every shape's tooltip. Returns the stripes,
+// "shRCor1" onwards.
+ListrasCriadas CriaDesenhoResistor(QWidget *pai, QPoint ancora, const ListrasResistor &listras,
+                                   double escala = 1, int faixas = 4, const QString &dica = {});
+void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala = 1, const QString &dica = {});
 
-// What band k (1..4) is, as screen readers name it: «1ª banda», ... «4ª banda (tolerância)».
-QString PapelDaBanda(int banda);
+// What band k is in a resistor of that many bands, as screen readers name it: «1ª banda»,
+// «3ª banda (multiplicador)», «5ª banda (tolerância)», «6ª banda (coeficiente de
+// temperatura)».
+QString PapelDaBanda(int banda, int faixas = 4);
 
 // The three places a calculator window shows band k: the swatch "shCor<k>", the colour name
 // "lbCor<k>" and the stripe "shRCor<k>"; and the band's PapelDaBanda.
