@@ -4,6 +4,7 @@
 #include "ControleSobeDesce.h"
 #include "CorQt.h"
 #include "Forma.h"
+#include "JanelaFaixas.h"
 #include "RotuloValor.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -46,6 +48,13 @@ private Q_SLOTS:
 
     void copiaODaJanela_data();
     void copiaODaJanela();
+
+    void faixasVoltamAoProjetado_data();
+    void faixasVoltamAoProjetado();
+    void faixasCincoPorCor();
+    void faixasSeisPorValor();
+    void faixasMenuDeContexto();
+    void faixasTrocaPedidaDuranteUmPasso();
 
 private:
     std::unique_ptr<RespondeModais> modais_;
@@ -473,6 +482,193 @@ void TesteJanelasCalculadoras::copiaODaJanela()
     QGuiApplication::clipboard()->clear();
     QTest::keySequence(janela.get(), QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), copia);
+}
+
+namespace {
+
+std::unique_ptr<JanelaFaixas> AbreJanela(bool porCor)
+{
+    std::unique_ptr<JanelaFaixas> janela;
+    if (porCor)
+        janela = std::make_unique<TfrIDCores>();
+    else
+        janela = std::make_unique<TfrIDValor>();
+    janela->show();
+    return janela;
+}
+
+// The stripes of the drawing, left to right.
+QList<Forma *> Listras(QWidget *janela)
+{
+    QList<Forma *> listras;
+    for (int banda = 1;; ++banda) {
+        auto *listra = janela->findChild<Forma *>(QStringLiteral("shRCor%1").arg(banda));
+        if (!listra)
+            return listras;
+        listras << listra;
+    }
+}
+
+// Ctrl+N, as a user presses it; where the window cannot become active (headless Weston has
+// no seat), the action the shortcut stands for.
+void PedeFaixas(JanelaFaixas *janela, int faixas)
+{
+    if (janela->isActiveWindow())
+        QTest::keyClick(janela, Qt::Key(Qt::Key_0 + faixas), Qt::ControlModifier);
+    else
+        janela->findChild<QAction *>(QStringLiteral("acaoFaixas%1").arg(faixas))->trigger();
+}
+
+QString Copia(QWidget *janela)
+{
+    QGuiApplication::clipboard()->clear();
+    janela->findChild<QAction *>(QStringLiteral("acaoCopiar"))->trigger();
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+void TesteJanelasCalculadoras::faixasVoltamAoProjetado_data()
+{
+    QTest::addColumn<bool>("porCor");
+    QTest::addColumn<QList<int>>("larguras"); // at 5, 6, 3 and 4 bands
+    QTest::newRow("por-cor") << true << QList<int>{595, 715, 475, 475};
+    QTest::newRow("por-valor") << false << QList<int>{435, 522, 348, 348};
+}
+
+void TesteJanelasCalculadoras::faixasVoltamAoProjetado()
+{
+    QFETCH(bool, porCor);
+    QFETCH(QList<int>, larguras);
+    const std::unique_ptr<JanelaFaixas> janela = AbreJanela(porCor);
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    const QString titulo = janela->windowTitle();
+    const QImage projetada = janela->grab().toImage();
+    const QPoint centro = janela->geometry().center();
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()) || EmWayland());
+
+    const QList<int> sequencia{5, 6, 3, 4};
+    for (qsizetype i = 0; i < sequencia.size(); ++i) {
+        const int faixas = sequencia[i];
+        PedeFaixas(janela.get(), faixas);
+        QCOMPARE(janela->Faixas(), faixas);
+        QCOMPARE(janela->windowTitle(),
+                 faixas == 4 ? titulo : QStringLiteral("%1 (%2 faixas)").arg(titulo).arg(faixas));
+        QCOMPARE(janela->width(), larguras[i]);
+        QCOMPARE(Listras(janela.get()).size(), faixas);
+        // Wayland leaves placing windows to the compositor.
+        if (!EmWayland())
+            QVERIFY(std::abs(janela->geometry().center().x() - centro.x()) <= 1);
+    }
+    QTRY_COMPARE(janela->grab().toImage(), projetada);
+}
+
+void TesteJanelasCalculadoras::faixasCincoPorCor()
+{
+    const std::unique_ptr<JanelaFaixas> janela = AbreJanela(true);
+    janela->MudaFaixas(5);
+    QCOMPARE(SobeDesce(janela.get(), 3)->accessibleName(), "3ª banda");
+    QCOMPARE(SobeDesce(janela.get(), 4)->accessibleName(), "4ª banda (multiplicador)");
+    QCOMPARE(SobeDesce(janela.get(), 5)->accessibleName(), "5ª banda (tolerância)");
+    QCOMPARE(SobeDesce(janela.get(), 4)->Maximo(), 12); // Preto to Branco, the metals, Rosa
+    QCOMPARE(Texto(janela.get(), QStringLiteral("lbBanda4")), "Multiplicador");
+
+    // Amarelo, Violeta, Verde, ×10, 1 %.
+    for (auto [banda, passos] : {std::pair{1, 4}, {2, 7}, {3, 5}, {4, 1}})
+        for (int passo = 0; passo < passos; ++passo)
+            ClicaSeta(SobeDesce(janela.get(), banda), true);
+    QCOMPARE(Valor(janela.get(), "lbFinal"), "4.750W");
+    QCOMPARE(Valor(janela.get(), "lbValoresTolerados"), "4.702,5W ~ 4.797,5W");
+    QCOMPARE(Texto(janela.get(), QStringLiteral("lbVal4")), "×10");
+    // Read backwards, Marrom, Marrom, Verde, Violeta, Amarelo: 1,15 GΩ ±0,02 %.
+    QCOMPARE(janela->findChild<QWidget *>(QStringLiteral("lbFinal"))->toolTip(),
+             "Valor comercial das séries E96 e E192\n"
+             "Lido ao contrário: 1,15 GΩ ±0,02 % — valor E192");
+
+    // Five stripes, the tolerance band set apart so that the reading direction shows.
+    const QList<Forma *> listras = Listras(janela.get());
+    QCOMPARE(listras.size(), 5);
+    const int espaco = listras[1]->x() - listras[0]->geometry().right();
+    QVERIFY(listras[4]->x() - listras[3]->geometry().right() > 2 * espaco);
+    QCOMPARE(listras[2]->Preenchimento(), CorQt(CoresBanda[Verde]));
+
+    if (EmWayland())
+        QSKIP("headless Weston has no seat, and so no clipboard");
+    QCOMPARE(
+        Copia(janela.get()),
+        "4.750 Ω ±1% (4.702,5 Ω ~ 4.797,5 Ω) — Amarelo, Violeta, Verde, Marrom, Marrom — 4K75");
+}
+
+void TesteJanelasCalculadoras::faixasSeisPorValor()
+{
+    const std::unique_ptr<JanelaFaixas> janela = AbreJanela(false);
+    janela->MudaFaixas(6);
+    const auto lista = [&janela](const char *nome) {
+        return janela->findChild<QComboBox *>(QLatin1String(nome));
+    };
+    QCOMPARE(lista("cbCoeficiente")->accessibleName(), "6ª banda (coeficiente de temperatura)");
+    QCOMPARE(lista("cbCoeficiente")->currentText(), "100");
+    // Marrom, Vermelho, Preto, Preto (×1), Marrom (1 %), Marrom (100 ppm/K): read backwards,
+    // Marrom, Marrom, Preto, Preto (×1), Vermelho (2 %), Marrom (100 ppm/K).
+    EscolhePeloTeclado(lista("cbBanda1"), 1);
+    EscolhePeloTeclado(lista("cbBanda2"), 2);
+    QCOMPARE(Valor(janela.get(), "lbValorCalculado"), "120W 1%");
+    QCOMPARE(Valor(janela.get(), "lbValoresTolerados"), "118,8W ~ 121,2W");
+    QVERIFY(janela->findChild<QWidget *>(QStringLiteral("lbValorCalculado"))
+                ->toolTip()
+                .endsWith("\nLido ao contrário: 110 Ω ±2 % — valor E48"));
+
+    // The sixth stripe sits on the right end cap.
+    const QList<Forma *> listras = Listras(janela.get());
+    QCOMPARE(listras.size(), 6);
+    QVERIFY(janela->findChild<Forma *>(QStringLiteral("shRPD"))
+                ->geometry()
+                .contains(listras[5]->geometry()));
+    QCOMPARE(listras[5]->Preenchimento(), CorQt(CoresBanda[Marrom]));
+
+    if (EmWayland())
+        QSKIP("headless Weston has no seat, and so no clipboard");
+    QCOMPARE(Copia(janela.get()), "120 Ω ±1% (118,8 Ω ~ 121,2 Ω) — Marrom, Vermelho, Preto, "
+                                  "Preto, Marrom, Marrom — 120R — 100 ppm/K");
+}
+
+void TesteJanelasCalculadoras::faixasMenuDeContexto()
+{
+    const std::unique_ptr<JanelaFaixas> janela = AbreJanela(true);
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    auto *desenho = janela->findChild<QWidget *>(QStringLiteral("shRPC"));
+    QCOMPARE(desenho->toolTip(), "Botão direito ou Ctrl+3…Ctrl+6: número de faixas");
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             desenho->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(desenho, &evento);
+    auto *faixas = janela->findChild<QMenu *>(QStringLiteral("menuFaixas"));
+    QVERIFY(faixas);
+    QTRY_VERIFY(faixas->parentWidget()->isVisible());
+    QStringList itens, marcados;
+    for (QAction *acao : faixas->actions()) {
+        itens << acao->text();
+        if (acao->isChecked())
+            marcados << acao->text();
+    }
+    QCOMPARE(itens, QStringList({"3", "4", "5", "6"}));
+    QCOMPARE(marcados, QStringList{"4"});
+    qobject_cast<QMenu *>(faixas->parentWidget())->close();
+    faixas->actions().at(0)->trigger();
+    QCOMPARE(janela->Faixas(), 3);
+    QVERIFY(faixas->actions().at(0)->isChecked());
+    QVERIFY(!janela->findChild<QWidget *>(QStringLiteral("udCor4")));
+}
+
+void TesteJanelasCalculadoras::faixasTrocaPedidaDuranteUmPasso()
+{
+    // A band being shown lets the window handle input; a switch asked for then would delete
+    // the control whose click is still being handled. It waits for the click instead.
+    const std::unique_ptr<JanelaFaixas> janela = AbreJanela(true);
+    QTimer::singleShot(0, janela.get(), [&janela] { janela->MudaFaixas(5); });
+    ClicaSeta(SobeDesce(janela.get(), 1), true);
+    QTRY_COMPARE(janela->Faixas(), 5);
+    QCOMPARE(Valor(janela.get(), "lbFinal"), "0W");
 }
 
 BANDORO_TESTE_GUI(TesteJanelasCalculadoras)

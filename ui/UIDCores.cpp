@@ -166,6 +166,8 @@ void TfrIDCores::ConstroiModo(int faixas)
         lbVal_[i]->setAccessibleDescription(bandas_[i].papel);
         connect(udCor_[i], &ControleSobeDesce::Passou, this, [this, banda] { udCorClick(banda); });
         if (calculadoraFaixas_) {
+            // Named by column: the designed names say the four-band roles.
+            lbCabecalho_[i]->setObjectName(QStringLiteral("lbBanda%1").arg(banda));
             MostraTexto(lbCabecalho_[i],
                         CabecalhoDaBanda(calculadoraFaixas_->PapelDa(banda), banda));
             udCor_[i]->DefineMaximo(int(calculadoraFaixas_->PosicoesDa(banda).size()) - 1);
