@@ -1,9 +1,12 @@
 """What a screen reader finds in a running Bandoro, through the accessibility bus (AT-SPI)
 alone: the names, roles and descriptions of every window's controls, the colours window
 stepped to 4-7-3-Dourado through the up-down controls' own accessible actions, and the
-announcements (name and value changes) that those steps send. Ends the program with "Sim".
+announcements (name and value changes) that those steps send; then, switched to five bands
+with Ctrl+5 (a real key press, through XTEST), a five-band reading walked the same way. Ends
+the program with "Sim".
 Prints each window as a screen reader lists it. Exits non-zero on the first mismatch.
 """
+import subprocess
 import sys
 import time
 
@@ -17,6 +20,8 @@ POR_COR = "por-cor"
 POR_VALOR = "por-valor"
 TABELA = "tabela"
 VISUALIZACAO = "Bandoro - Tabela de Cores dos Resistores"
+# The calculator windows' drawing tells how to change the number of bands.
+DICA_DESENHO = "Botão direito ou Ctrl+3…Ctrl+6: número de faixas"
 
 falhas = []
 
@@ -132,7 +137,7 @@ def por_cor():
         "[label] 47.000 ohms — Valor comercial das séries E6, E12, E24 e E192",
         "[label] Valores Tolerados: 5%",
         "[label] de 44.650 ohms a 49.350 ohms",
-        "[image] Resistor, 3ª banda (multiplicador): Laranja",
+        "[image] Resistor, 3ª banda (multiplicador): Laranja — " + DICA_DESENHO,
         "[spin button] 1ª banda, posição 4 de 9",
         "[spin button] 2ª banda, posição 7 de 9",
         "[spin button] 3ª banda (multiplicador), posição 3 de 9",
@@ -157,6 +162,33 @@ def por_cor():
     espera_nome(POR_COR, "4.700", "4.700 ohms")
     aciona_passos(controle("4ª banda (tolerância), posição", POR_COR, prefixo=True), "Increase", 3)
     espera_nome(POR_COR, "4ª banda (tolerância),", "4ª banda (tolerância), posição 5 de 5")
+    aciona("Fechar", POR_COR)
+
+
+def por_cor_cinco_faixas():
+    aciona("Cor", PRINCIPAL)
+    controle("Fechar", POR_COR)
+    subprocess.run(["xdotool", "key", "ctrl+5"], check=True)
+    cinco = titulo_de(POR_COR) + " (5 faixas)"
+    espera(lambda: janela(cinco), f"window {cinco!r}")
+    passos = {"1ª banda": 4, "2ª banda": 7, "3ª banda": 5, "4ª banda (multiplicador)": 1}
+    for banda, vezes in passos.items():
+        aciona_passos(controle(f"{banda}, posição", cinco, prefixo=True), "Increase", vezes)
+    espera_nome(cinco, "4ª banda (multiplicador):", "4ª banda (multiplicador): Marrom")
+    espera_nome(cinco, "4.750", "4.750 ohms")
+    confere_nomes(cinco, [
+        "[image] 3ª banda: Verde", "[label] Verde",
+        "[label] 5 — 3ª banda", "[label] ×10 — 4ª banda (multiplicador)",
+        "[label] 1% — 5ª banda (tolerância)",
+        "[label] de 4.702,5 ohms a 4.797,5 ohms",
+        "[image] Resistor, 5ª banda (tolerância): Marrom — " + DICA_DESENHO,
+        "[spin button] 3ª banda, posição 5 de 9",
+        "[spin button] 4ª banda (multiplicador), posição 1 de 12",
+        "[spin button] 5ª banda (tolerância), posição 0 de 9",
+        "[push button] Fechar — Fecha esta janela",
+    ])
+    subprocess.run(["xdotool", "key", "ctrl+4"], check=True)
+    espera_nome(POR_COR, "4ª banda (tolerância),", "4ª banda (tolerância), posição 0 de 5")
     aciona("Fechar", POR_COR)
 
 
@@ -203,6 +235,7 @@ def sai():
 if __name__ == "__main__":
     principal()
     por_cor()
+    por_cor_cinco_faixas()
     por_valor()
     tabela()
     sai()
