@@ -1,5 +1,6 @@
-// What opening each working window and laying out the printed chart costs, on the offscreen
-// platform: the wait a user sees after a click, without the window system's share.
+// What opening each working window, switching a calculator window's band count and laying
+// out the printed chart cost, on the offscreen platform: the wait a user sees after a click
+// or a key, without the window system's share.
 #include "GraficoCores.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
@@ -22,6 +23,23 @@ template <class Janela> void AbreJanela(benchmark::State &estado)
 BENCHMARK(AbreJanela<bandoro::TfrIDCores>)->Unit(benchmark::kMillisecond);
 BENCHMARK(AbreJanela<bandoro::TfrIDValor>)->Unit(benchmark::kMillisecond);
 BENCHMARK(AbreJanela<bandoro::TfrTabelaCores>)->Unit(benchmark::kMillisecond);
+
+// One switch an iteration, round 4, 5, 6, 3, with the window shown and painted.
+template <class Janela> void TrocaFaixas(benchmark::State &estado)
+{
+    Janela janela;
+    janela.show();
+    QCoreApplication::processEvents();
+    constexpr int Ciclo[] = {5, 6, 3, 4};
+    std::size_t proxima = 0;
+    for (auto _ : estado) {
+        janela.MudaFaixas(Ciclo[proxima]);
+        janela.repaint();
+        proxima = (proxima + 1) % std::size(Ciclo);
+    }
+}
+BENCHMARK(TrocaFaixas<bandoro::TfrIDCores>)->Unit(benchmark::kMillisecond);
+BENCHMARK(TrocaFaixas<bandoro::TfrIDValor>)->Unit(benchmark::kMillisecond);
 
 void PreparaGraficoPdf(benchmark::State &estado)
 {

@@ -1,5 +1,6 @@
-// Resident memory that each working window and the preview leave behind: after a warm-up
-// of 50, each is opened, shown and closed in three blocks of 1,000, and the growth of the
+// Resident memory that each working window and the preview leave behind, and that switching
+// a calculator window's band count leaves: after a warm-up of 50, each is opened, shown and
+// closed (or switched round 4, 5, 6, 3) in three blocks of 1,000, and the growth of the
 // process's resident set (with free heap pages given back first) is printed for each
 // block: a growth that shrinks block by block is a cache filling up, a steady one a leak.
 // Beside it, the part of that growth in anonymous memory (the resident set also counts
@@ -69,21 +70,35 @@ template <class Janela> void AbreEFecha(int vezes)
     }
 }
 
-template <class Janela> void Mede(const char *nome, const QString &so)
+// Opens a window and switches it round 4, 5, 6, 3 `vezes` times.
+template <class Janela> void TrocaFaixas(int vezes)
+{
+    Janela janela;
+    janela.show();
+    constexpr int Ciclo[] = {5, 6, 3, 4};
+    for (int vez = 0; vez < vezes; ++vez) {
+        janela.MudaFaixas(Ciclo[vez % std::size(Ciclo)]);
+        QCoreApplication::processEvents();
+    }
+    janela.close();
+    QCoreApplication::processEvents();
+}
+
+void Mede(const char *nome, const QString &so, const char *oque, void (*faz)(int))
 {
     if (!so.isEmpty() && so != QLatin1String(nome))
         return;
-    AbreEFecha<Janela>(Aquecimento);
-    std::printf("%-16s", nome);
+    faz(Aquecimento);
+    std::printf("%-18s", nome);
     for (int bloco = 0; bloco < Blocos; ++bloco) {
         const Residente antes = MedeResidente();
         const long heapAntes = HeapEmUsoKb();
-        AbreEFecha<Janela>(Aberturas);
+        faz(Aberturas);
         const Residente depois = MedeResidente();
         std::printf(" %+5ld (anon %+5ld heap %+5ld)", depois.totalKb - antes.totalKb,
                     depois.anonimoKb - antes.anonimoKb, HeapEmUsoKb() - heapAntes);
     }
-    std::printf("  KB per %d openings, block by block\n", Aberturas);
+    std::printf("  KB per %d %s, block by block\n", Aberturas, oque);
     std::fflush(stdout);
 }
 
@@ -100,9 +115,11 @@ int main(int argc, char *argv[])
     bandoro::RegistraFontesWine();
     std::printf("resident memory growth on %s\n", qPrintable(QGuiApplication::platformName()));
     const QString so = QCoreApplication::arguments().value(1);
-    Mede<bandoro::TfrIDCores>("TfrIDCores", so);
-    Mede<bandoro::TfrIDValor>("TfrIDValor", so);
-    Mede<bandoro::TfrTabelaCores>("TfrTabelaCores", so);
-    Mede<bandoro::JanelaVisualizacao>("preview", so);
+    Mede("TfrIDCores", so, "openings", AbreEFecha<bandoro::TfrIDCores>);
+    Mede("TfrIDValor", so, "openings", AbreEFecha<bandoro::TfrIDValor>);
+    Mede("TfrTabelaCores", so, "openings", AbreEFecha<bandoro::TfrTabelaCores>);
+    Mede("preview", so, "openings", AbreEFecha<bandoro::JanelaVisualizacao>);
+    Mede("TfrIDCores-faixas", so, "switches", TrocaFaixas<bandoro::TfrIDCores>);
+    Mede("TfrIDValor-faixas", so, "switches", TrocaFaixas<bandoro::TfrIDValor>);
     return 0;
 }
