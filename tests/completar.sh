@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The bash completion of the command line: what Tab offers after a few partial command lines.
+#   completar.sh COMPLETION_FILE
+set -euo pipefail
+source "$1"
+falhas=0
+
+# Offers for the words given, the last one being completed.
+oferece() {
+    COMP_WORDS=(bandoro "$@")
+    COMP_CWORD=$#
+    COMPREPLY=()
+    _bandoro
+    echo "${COMPREPLY[*]}"
+}
+
+confere() {
+    local esperado=$1 obtido
+    shift
+    obtido=$(oferece "$@")
+    if [[ $obtido != "$esperado" ]]; then
+        echo "bandoro $*<Tab>: expected '$esperado', got '$obtido'"
+        falhas=$((falhas + 1))
+    fi
+}
+
+confere "--cor" --c
+confere "--tolerancia --tcr" --t
+confere "3 4 5 6" --valor 4k7 --faixas ""
+confere "vermelho verde violeta" --cor amarelo v
+confere "vermelho verde" --cor AMARELO VER
+confere "rosa" --cor r
+confere "--valor --version" --cor preto --v
+confere "" --valor ""
+[[ $(complete -p bandoro) == "complete -F _bandoro bandoro" ]] || { echo "not registered"; falhas=$((falhas + 1)); }
+((falhas == 0)) && echo "every completion as expected"
+exit $((falhas > 0))
