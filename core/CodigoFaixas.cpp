@@ -63,23 +63,6 @@ std::string NomeCor(TIndiceCor cor)
     return std::string(NomeDoIndice(cor));
 }
 
-std::string NomeDoPapel(Papel papel)
-{
-    switch (papel) {
-    case Digito:
-        return "algarismo";
-    case Multiplicador:
-        return "multiplicador";
-    case Tolerancia:
-        return "tolerância";
-    case Coeficiente:
-        return "coeficiente de temperatura";
-    case Papel::ZeroOhm:
-        break;
-    }
-    return "resistor de 0 Ω (uma faixa só é Preto)";
-}
-
 void ExigeNumeroFaixas(int faixas)
 {
     if (!NumeroFaixasValido(faixas))
@@ -125,6 +108,23 @@ std::string SemCaixaNemAcento(std::string_view nome)
 }
 
 } // namespace
+
+std::string_view NomeDoPapel(Papel papel)
+{
+    switch (papel) {
+    case Digito:
+        return "algarismo";
+    case Multiplicador:
+        return "multiplicador";
+    case Tolerancia:
+        return "tolerância";
+    case Coeficiente:
+        return "coeficiente de temperatura";
+    case Papel::ZeroOhm:
+        break;
+    }
+    return "resistor de 0 Ω (uma faixa só é Preto)";
+}
 
 std::optional<TIndiceCor> CorDoNome(std::string_view nome)
 {
@@ -256,7 +256,7 @@ Leitura LeCores(std::span<const TIndiceCor> cores)
         const Significado *s =
             Procura(lista, [cor = cores[i]](const Significado &s) { return s.cor == cor; });
         if (!s)
-            throw ErroCodigo(NomeCor(cores[i]) + " não é " + NomeDoPapel(papeis[i]));
+            throw ErroCodigo(NomeCor(cores[i]) + " não é " + std::string(NomeDoPapel(papeis[i])));
         posicoes.push_back(int(s - lista.data()));
     }
     return LePosicoes(faixas, posicoes);
@@ -379,7 +379,8 @@ Leitura CoresDoValor(ValorExato valor, int faixas, std::optional<ValorExato> tol
     }
 
     const auto exige = [&](Papel papel, std::optional<ValorExato> pedido, ValorExato padrao,
-                           const std::string &oque, const std::string &unidade) {
+                           const std::string &unidade) {
+        const std::string oque(NomeDoPapel(papel));
         const std::size_t banda = std::size_t(std::ranges::find(papeis, papel) - papeis.begin());
         if (banda == papeis.size()) {
             if (pedido && !(papel == Tolerancia && faixas == 3 && *pedido == ToleranciaSemFaixa))
@@ -394,8 +395,8 @@ Leitura CoresDoValor(ValorExato valor, int faixas, std::optional<ValorExato> tol
                              TextoFaixaDe(faixas));
         posicoes[banda] = *posicao;
     };
-    exige(Tolerancia, tolerancia, ToleranciaPadrao(faixas), "tolerância", "%");
-    exige(Coeficiente, coeficiente, CoeficientePadrao, "coeficiente de temperatura", " ppm/K");
+    exige(Tolerancia, tolerancia, ToleranciaPadrao(faixas), "%");
+    exige(Coeficiente, coeficiente, CoeficientePadrao, " ppm/K");
     return LePosicoes(faixas, posicoes);
 }
 

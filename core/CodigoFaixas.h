@@ -33,6 +33,10 @@ struct Significado {
     std::string_view texto;
 };
 
+// What a band of that role is, in words: «algarismo», «multiplicador», «tolerância»,
+// «coeficiente de temperatura».
+std::string_view NomeDoPapel(Papel papel);
+
 inline constexpr int MaximoFaixas = 6;
 inline constexpr ValorExato ToleranciaSemFaixa{20, 0};
 

@@ -69,20 +69,6 @@ std::span<const QRect> ListrasDe(int faixas)
     }
 }
 
-QString NomeDoPapel(Papel papel)
-{
-    switch (papel) {
-    case Papel::Multiplicador:
-        return QStringLiteral(" (multiplicador)");
-    case Papel::Tolerancia:
-        return QStringLiteral(" (tolerância)");
-    case Papel::Coeficiente:
-        return QStringLiteral(" (coeficiente de temperatura)");
-    default:
-        return {};
-    }
-}
-
 QString NomeDaListra(const QString &papel, TIndiceCor indice)
 {
     return QStringLiteral("Resistor, %1: %2").arg(papel, QString::fromUtf8(NomeDoIndice(indice)));
@@ -138,7 +124,12 @@ void SobrepoeEmendas(QWidget *pai, QPoint ancora, double escala, const QString &
 QString PapelDaBanda(int banda, int faixas)
 {
     const Papel papel = Papeis(faixas)[std::size_t(banda - 1)];
-    return QStringLiteral("%1ª banda").arg(banda) + NomeDoPapel(papel);
+    const QString numero = QStringLiteral("%1ª banda").arg(banda);
+    if (papel == Papel::Digito)
+        return numero;
+    const std::string_view nome = NomeDoPapel(papel);
+    return QStringLiteral("%1 (%2)").arg(numero,
+                                         QString::fromUtf8(nome.data(), qsizetype(nome.size())));
 }
 
 void MostraBanda(const ExibicaoBanda &banda, TIndiceCor indice,

@@ -1,5 +1,6 @@
 #include "JanelaFaixas.h"
 
+#include "Copia.h"
 #include "Formulario.h"
 #include "SeriesE.h"
 #include "TextoResultado.h"
@@ -22,6 +23,8 @@ JanelaFaixas::JanelaFaixas(QWidget *pai, const char *titulo, QSize tamanho, int 
       tamanho_(tamanho), larguraColuna_(larguraColuna)
 {
     PreparaFormulario(this, titulo_, tamanho_);
+    copiar_ = OfereceCopia(
+        this, {}, [this] { return QString::fromStdString(TextoResultado(LeituraAtual())); });
 
     grupoFaixas_ = new QActionGroup(this);
     for (int n : {3, 4, 5, 6}) {
@@ -119,11 +122,8 @@ JanelaFaixas::Ocupada::~Ocupada()
 void JanelaFaixas::contextMenuEvent(QContextMenuEvent *evento)
 {
     if (!menu_) {
-        // "Copiar" first, where the window copies its result.
         menu_ = new QMenu(this);
-        for (QAction *acao : actions())
-            if (acao->objectName() == QLatin1String("acaoCopiar"))
-                menu_->addAction(acao);
+        menu_->addAction(copiar_);
         QMenu *faixas = menu_->addMenu(QStringLiteral("Faixas"));
         faixas->setObjectName(QStringLiteral("menuFaixas"));
         faixas->addActions(grupoFaixas_->actions());

@@ -34,6 +34,9 @@ protected:
     virtual void ConstroiModo(int faixas) = 0;
     // Builds the designed window: called once by the window's own constructor.
     void IniciaModo();
+    // What the window reads now: what Ctrl+C and "Copiar" copy as one line.
+    virtual Leitura LeituraAtual() const = 0;
+    QAction *AcaoCopiar() const { return copiar_; }
 
     // Held by a handler that shows bands (they let the window handle input meanwhile), so
     // that a switch does not delete the control whose handler is running.
@@ -68,6 +71,7 @@ private:
     int faixas_ = 4;
     int ocupada_ = 0;
     std::optional<int> pendente_;
+    QAction *copiar_ = nullptr;
     QMenu *menu_ = nullptr;
     QActionGroup *grupoFaixas_ = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "TextoResultado.h"
 #include "Versao.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -116,8 +115,6 @@ const DescricaoControle TfrIDCores::ColunasExtras[] = {
 TfrIDCores::TfrIDCores(QWidget *pai)
     : JanelaFaixas(pai, BANDORO_NOME_E_VERSAO " - Por Cor", {475, 299}, LarguraColuna)
 {
-    copiar_ = OfereceCopia(
-        this, {}, [this] { return QString::fromStdString(TextoResultado(LeituraAtual())); });
     IniciaModo();
 }
 
@@ -176,7 +173,7 @@ void TfrIDCores::ConstroiModo(int faixas)
         }
     }
     connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
-    PoeCopiaNoMenu(copiar_, {lbFinal_, lbValoresTolerados_});
+    PoeCopiaNoMenu(AcaoCopiar(), {lbFinal_, lbValoresTolerados_});
 
     FormCreate();
 }

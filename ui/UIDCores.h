@@ -11,7 +11,6 @@
 #include <array>
 #include <optional>
 
-class QAction;
 class QLabel;
 class QPushButton;
 
@@ -41,7 +40,7 @@ private:
     void FormCreate();
     void udCorClick(int banda);
     void CalculaValor();
-    Leitura LeituraAtual() const;
+    Leitura LeituraAtual() const override;
 
     static const DescricaoControle Controles[];
     // The band columns a count above four adds, on the designed grid: the fifth, then the
@@ -61,7 +60,6 @@ private:
     RotuloValor *lbValoresTolerados_ = nullptr;
     QLabel *lbMargem_ = nullptr;
     QPushButton *bnFechar_ = nullptr;
-    QAction *copiar_ = nullptr;
 };
 
 } // namespace bandoro

@@ -7,7 +7,6 @@
 #include "TextoResultado.h"
 #include "Versao.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -97,8 +96,6 @@ const DescricaoControle TfrIDValor::ExtrasSeis[] = {
 TfrIDValor::TfrIDValor(QWidget *pai)
     : JanelaFaixas(pai, BANDORO_NOME_E_VERSAO " - Por Valor", {348, 366}, LarguraColuna)
 {
-    copiar_ = OfereceCopia(
-        this, {}, [this] { return QString::fromStdString(TextoResultado(LeituraAtual())); });
     IniciaModo();
 }
 
@@ -186,7 +183,7 @@ void TfrIDValor::ConstroiModo(int faixas)
         connect(cb, &QComboBox::activated, this, [this, banda] { cbBandaChange(banda); });
     }
     connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
-    PoeCopiaNoMenu(copiar_, {lbValorCalculado_, lbValoresTolerados_});
+    PoeCopiaNoMenu(AcaoCopiar(), {lbValorCalculado_, lbValoresTolerados_});
 
     FormCreate();
 }

@@ -11,7 +11,6 @@
 #include <array>
 #include <optional>
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -42,7 +41,7 @@ private:
     // The change handler of every list, by the band it sets.
     void cbBandaChange(int banda);
     void CalculaFaixaTolerada();
-    Leitura LeituraAtual() const;
+    Leitura LeituraAtual() const override;
 
     static const DescricaoControle Controles[];
     // What 5 and 6 bands add: the third digit's list, and the fifth band's swatch; then the
@@ -65,7 +64,6 @@ private:
     RotuloValor *lbValorCalculado_ = nullptr;
     RotuloValor *lbValoresTolerados_ = nullptr;
     QPushButton *bnFechar_ = nullptr;
-    QAction *copiar_ = nullptr;
 };
 
 } // namespace bandoro
