@@ -139,6 +139,12 @@ std::string DicaSerieE(double valor, SerieReferencia serie)
     return texto;
 }
 
+std::span<const int> DigitosDaSerie(std::string_view serie)
+{
+    const auto achada = std::ranges::find(Series, serie, &Serie::nome);
+    return achada == Series.end() ? std::span<const int>() : achada->valores;
+}
+
 std::string_view SerieDaTolerancia(double toleranciaPercentual)
 {
     struct Faixa {

@@ -2,6 +2,7 @@
 // the hint that tells whether a value is one of them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace bandoro {
 // The names of the series that hold the value's significant digits ("E6", "E12", ...), in
 // order of size. None for zero or a value of more than three significant digits.
 std::vector<std::string_view> SeriesQueContem(double valor);
+
+// A series' values as three significant digits, 100 first ("E96": 100, 102, ... 976); empty
+// for a name that is not one of E6 to E192.
+std::span<const int> DigitosDaSerie(std::string_view serie);
 
 // The series a value is measured against: E24 for two significant digits (parts of 2 % and
 // more), E96 for three (1 % parts).

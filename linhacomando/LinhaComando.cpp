@@ -1,6 +1,7 @@
 #include "LinhaComando.h"
 
 #include "CodigoFaixas.h"
+#include "CodigoSMD.h"
 #include "TextoResultado.h"
 #include "Versao.h"
 
@@ -102,6 +103,10 @@ struct Opcoes {
                                    QStringLiteral("Com --valor e 6 faixas: coeficiente de "
                                                   "temperatura em ppm/K (padrão: 100)."),
                                    QStringLiteral("ppm/K")};
+    QCommandLineOption smd{QStringLiteral("smd"),
+                           QStringLiteral("Lê o código de um resistor SMD: 472, 4702, 4R7, R47, "
+                                          "01C."),
+                           QStringLiteral("código")};
     QList<QCommandLineOption> DeValor() const { return {faixas, tolerancia, coeficiente}; }
 };
 
@@ -109,15 +114,23 @@ Leitura Responde(const QCommandLineParser &parser, const Opcoes &opcoes)
 {
     const bool porCor = parser.isSet(opcoes.cor);
     const bool porValor = parser.isSet(opcoes.valor);
-    if (porCor == porValor)
-        throw ErroUso(porCor ? "use --cor ou --valor, não os dois"
-                             : "diga o que ler: --cor com as cores ou --valor com o valor");
-    if (porCor) {
+    const bool porCodigo = parser.isSet(opcoes.smd);
+    const int pedidos = int(porCor) + int(porValor) + int(porCodigo);
+    if (pedidos != 1)
+        throw ErroUso(pedidos ? "use só uma de --cor, --valor e --smd"
+                              : "diga o que ler: --cor com as cores, --valor com o valor ou "
+                                "--smd com o código");
+    if (!porValor)
         for (const QCommandLineOption &opcao : opcoes.DeValor())
             if (parser.isSet(opcao))
                 throw ErroUso("--" + Utf8(opcao.names().constFirst()) + " vale só com --valor");
-        return LeituraDasCores(parser.positionalArguments());
+    if (porCodigo) {
+        if (!parser.positionalArguments().isEmpty())
+            throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
+        return CoresDoCodigoSMD(Utf8(parser.value(opcoes.smd)));
     }
+    if (porCor)
+        return LeituraDasCores(parser.positionalArguments());
     if (!parser.positionalArguments().isEmpty())
         throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
 
@@ -169,14 +182,15 @@ int ExecutaLinhaComando(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Lê o código de cores de resistores de 1, 3, 4, 5 e 6 faixas.\n"
+        QStringLiteral("Lê o código de cores de resistores de 1, 3, 4, 5 e 6 faixas e os "
+                       "códigos SMD.\n"
                        "Sem opções, abre as janelas do Bandoro."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption ajuda = parser.addHelpOption();
     const QCommandLineOption versao = parser.addVersionOption();
     const Opcoes opcoes;
-    parser.addOptions(
-        {opcoes.cor, opcoes.valor, opcoes.faixas, opcoes.tolerancia, opcoes.coeficiente});
+    parser.addOptions({opcoes.cor, opcoes.valor, opcoes.faixas, opcoes.tolerancia,
+                       opcoes.coeficiente, opcoes.smd});
     parser.addPositionalArgument(QStringLiteral("cores"),
                                  QStringLiteral("Com --cor: os nomes das cores, como amarelo "
                                                 "violeta preto marrom marrom."),

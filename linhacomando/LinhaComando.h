@@ -1,6 +1,6 @@
 // Bandoro as a command: `bandoro --cor amarelo violeta preto marrom marrom` and
-// `bandoro --valor 4k7 [--faixas N] [--tolerancia T] [--tcr C]` print the result line the
-// windows copy, and nothing else runs: no display, no widgets, no fonts.
+// `bandoro --valor 4k7 [--faixas N] [--tolerancia T] [--tcr C]` and `bandoro --smd 472` print
+// the result line the windows copy, and nothing else runs: no display, no widgets, no fonts.
 #pragma once
 
 namespace bandoro {

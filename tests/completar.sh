@@ -31,6 +31,8 @@ confere "vermelho verde violeta" --cor amarelo v
 confere "vermelho verde" --cor AMARELO VER
 confere "rosa" --cor r
 confere "--valor --version" --cor preto --v
+confere "--smd" --s
+confere "" --smd ""
 confere "" --valor ""
 [[ $(complete -p bandoro) == "complete -F _bandoro bandoro" ]] || { echo "not registered"; falhas=$((falhas + 1)); }
 ((falhas == 0)) && echo "every completion as expected"

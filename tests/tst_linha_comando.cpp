@@ -62,6 +62,12 @@ void TesteLinhaComando::respostas_data()
     QTest::newRow("mega-e-giga") << "--valor 1G --faixas 5"
         << "1.000.000.000 Ω ±1% (990.000.000 Ω ~ 1.010.000.000 Ω) — Marrom, Preto, Preto, Violeta, "
            "Marrom — 1G" << 0;
+    QTest::newRow("smd-tres-digitos") << "--smd 472"
+        << "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7" << 0;
+    QTest::newRow("smd-eia96") << "--smd 01c"
+        << "10.000 Ω ±1% (9.900 Ω ~ 10.100 Ω) — Marrom, Preto, Preto, Vermelho, Marrom — 10K" << 0;
+    QTest::newRow("smd-recusado") << "--smd 97A" << "bandoro: \"97A\": o código EIA-96 vai de 01 a 96" << 2;
+    QTest::newRow("smd-e-cor") << "--smd 472 --cor preto" << "bandoro: use só uma de --cor, --valor e --smd" << 2;
     QTest::newRow("cor-desconhecida") << "--cor amarelo roxo preto" << "bandoro: \"roxo\" não é uma cor do código" << 2;
     QTest::newRow("branco-multiplicador-em-4") << "--cor marrom preto branco dourado"
         << "bandoro: Branco não é multiplicador" << 2;
@@ -79,8 +85,8 @@ void TesteLinhaComando::respostas_data()
     QTest::newRow("opcao-desconhecida") << "--cores preto" << "bandoro: opção desconhecida: --cores (veja --help)" << 2;
     QTest::newRow("valor-ausente") << "--valor" << "bandoro: --valor pede um valor" << 2;
     QTest::newRow("nem-cor-nem-valor") << "--faixas 5"
-        << "bandoro: diga o que ler: --cor com as cores ou --valor com o valor" << 2;
-    QTest::newRow("cor-e-valor") << "--cor preto --valor 0" << "bandoro: use --cor ou --valor, não os dois" << 2;
+        << "bandoro: diga o que ler: --cor com as cores, --valor com o valor ou --smd com o código" << 2;
+    QTest::newRow("cor-e-valor") << "--cor preto --valor 0" << "bandoro: use só uma de --cor, --valor e --smd" << 2;
     QTest::newRow("faixas-com-cor") << "--cor preto --faixas 3" << "bandoro: --faixas vale só com --valor" << 2;
     // clang-format on
 }
@@ -101,7 +107,7 @@ void TesteLinhaComando::ajudaEVersao()
     const Saida ajuda = Executa({QStringLiteral("--help")});
     QCOMPARE(ajuda.status, 0);
     for (const char *trecho :
-         {"Uso:", "Opções:", "--valor <valor>", "--faixas <n>", "--cor", "--tcr"})
+         {"Uso:", "Opções:", "--valor <valor>", "--faixas <n>", "--cor", "--tcr", "--smd <código>"})
         QVERIFY2(ajuda.saida.contains(QString::fromUtf8(trecho)), trecho);
 
     const Saida versao = Executa({QStringLiteral("--version")});
