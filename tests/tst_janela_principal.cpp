@@ -3,6 +3,7 @@
 #include "CalculadoraCores.h"
 #include "Contato.h"
 #include "RotuloValor.h"
+#include "UCodigoSMD.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
 #include "UPrincipal.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void linksAbremSeusDestinos_data();
     void linksAbremSeusDestinos();
     void janelasDeTrabalhoAbremSempreNovas();
+    void menuDeContextoECtrlM();
 
 private:
     std::unique_ptr<TfrPrincipal> CriaPrincipal();
@@ -289,6 +291,30 @@ void TesteJanelaPrincipal::janelasDeTrabalhoAbremSempreNovas()
         QCOMPARE(valorAoAbrir, "0W 5%");
         QVERIFY(principal->findChildren<TfrIDValor *>().isEmpty());
     }
+}
+
+void TesteJanelaPrincipal::menuDeContextoECtrlM()
+{
+    const auto principal = CriaPrincipal();
+    QCOMPARE(principal->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList itens;
+    for (QAction *acao : principal->actions())
+        itens << (acao->isSeparator() ? QStringLiteral("-") : acao->text());
+    QCOMPARE(itens,
+             QStringList({"Por &Cor", "Por &Valor", "&Tabela de Cores", "-", "Código &SMD…"}));
+
+    bool abriu = false;
+    modais_->Espera([&](QWidget *janela) {
+        abriu = qobject_cast<TfrCodigoSMD *>(janela) != nullptr;
+        qobject_cast<QDialog *>(janela)->reject();
+    });
+    principal->activateWindow();
+    if (!EmWayland() && QTest::qWaitForWindowActive(principal.get()))
+        QTest::keyClick(principal.get(), Qt::Key_M, Qt::ControlModifier);
+    else // headless Weston cannot activate a window: the action the key stands for
+        principal->findChild<QAction *>(QStringLiteral("acaoCodigoSMD"))->trigger();
+    QVERIFY(abriu);
+    QVERIFY(principal->findChildren<TfrCodigoSMD *>().isEmpty());
 }
 
 BANDORO_TESTE_GUI(TesteJanelaPrincipal)

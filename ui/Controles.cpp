@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace bandoro {
@@ -94,6 +95,8 @@ QWidget *CriaControle(QWidget *pai, const DescricaoControle &d, double escala)
     }
     case TipoControle::Lista:
         return new ListaEscolha(pai);
+    case TipoControle::Campo:
+        return new QLineEdit(pai);
     }
     return nullptr;
 }

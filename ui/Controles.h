@@ -32,6 +32,7 @@ enum class TipoControle {
     SobeDesce,     // ControleSobeDesce, range 0..maximo
     Botao,         // a push button with a 16 x 16 glyph
     Lista,         // a drop-down list that only accepts picks
+    Campo,         // a one-line text field
     Desenho,       // the resistor drawing without its seam patches; geometria holds the anchor,
                    // membro receives the stripes, as many as faixas
     EmendasDesenho // the drawing's two seam patches, at the same anchor

@@ -3,11 +3,13 @@
 #include "Contato.h"
 #include "Controles.h"
 #include "Dialogos.h"
+#include "UCodigoSMD.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
 #include "UTabelaCores.h"
 #include "Versao.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -118,6 +120,41 @@ TfrPrincipal::TfrPrincipal(QWidget *pai)
     connect(bnValor_, &QPushButton::clicked, this, &TfrPrincipal::AbreJanelaModal<TfrIDValor>);
     connect(bnTabela_, &QPushButton::clicked, this, &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>);
     connect(bbnSobre_, &QPushButton::clicked, this, &TfrPrincipal::bbnSobreClick);
+    OfereceMenuDeJanelas();
+}
+
+void TfrPrincipal::OfereceMenuDeJanelas()
+{
+    // The right button anywhere on the window lists the working windows, the ones the
+    // buttons open and the ones only reached from here; each key works in the window too.
+    struct Entrada {
+        const char *texto;
+        const char *nome;
+        QKeySequence atalho;
+        void (TfrPrincipal::*abre)();
+    };
+    const Entrada entradas[] = {
+        {"Por &Cor", "acaoPorCor", {}, &TfrPrincipal::AbreJanelaModal<TfrIDCores>},
+        {"Por &Valor", "acaoPorValor", {}, &TfrPrincipal::AbreJanelaModal<TfrIDValor>},
+        {"&Tabela de Cores", "acaoTabela", {}, &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>},
+        {nullptr, nullptr, {}, nullptr},
+        {"Código &SMD…", "acaoCodigoSMD", QKeySequence(Qt::CTRL | Qt::Key_M),
+         &TfrPrincipal::AbreJanelaModal<TfrCodigoSMD>},
+    };
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const Entrada &entrada : entradas) {
+        auto *acao = new QAction(this);
+        if (!entrada.texto) {
+            acao->setSeparator(true);
+        } else {
+            acao->setText(QString::fromUtf8(entrada.texto));
+            acao->setObjectName(QString::fromLatin1(entrada.nome));
+            acao->setShortcut(entrada.atalho);
+            acao->setShortcutContext(Qt::WindowShortcut);
+            connect(acao, &QAction::triggered, this, entrada.abre);
+        }
+        addAction(acao);
+    }
 }
 
 bool TfrPrincipal::FonteSymbolInstalada(QStringList familias)

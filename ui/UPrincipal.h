@@ -48,6 +48,7 @@ private:
     void FormCreate();
     void bbnSobreClick();
     template <class Janela> void AbreJanelaModal();
+    void OfereceMenuDeJanelas();
     void DestacaLink(QLabel *rotulo, bool destacado);
     void CentralizaNoPainel(QLabel *rotulo);
 

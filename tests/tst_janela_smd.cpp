@@ -1,0 +1,180 @@
+#include "RespondeModais.h"
+
+#include "CorQt.h"
+#include "Forma.h"
+#include "RotuloValor.h"
+#include "UCodigoSMD.h"
+#include "Versao.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace bandoro;
+
+class TesteJanelaSMD : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void aoAbrir();
+    void codigosDigitados_data();
+    void codigosDigitados();
+    void codigoRecusadoDizPorQue();
+    void copia();
+
+private:
+    std::unique_ptr<RespondeModais> modais_;
+};
+
+namespace {
+
+QString Valor(QWidget *janela, const char *nome)
+{
+    return janela->findChild<RotuloValor *>(QLatin1String(nome))->Valor();
+}
+
+QString Texto(QWidget *janela, const char *nome)
+{
+    return janela->findChild<QLabel *>(QLatin1String(nome))->text();
+}
+
+// The names under the swatches that show, left to right.
+QStringList CoresMostradas(QWidget *janela)
+{
+    QStringList cores;
+    for (int banda = 1; banda <= 5; ++banda) {
+        auto *nome = janela->findChild<QLabel *>(QStringLiteral("lbCor%1").arg(banda));
+        if (nome->isVisible())
+            cores << nome->text();
+    }
+    return cores;
+}
+
+void Digita(TfrCodigoSMD &janela, const QString &codigo)
+{
+    auto *campo = janela.findChild<QLineEdit *>(QStringLiteral("edCodigo"));
+    if (EmWayland()) {
+        // Qt 6.4's Wayland text input dereferences the missing seat of headless Weston on a
+        // key event in a text field; the text goes in as an input method would put it.
+        campo->clear();
+        campo->insert(codigo);
+        return;
+    }
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, codigo);
+}
+
+} // namespace
+
+void TesteJanelaSMD::init()
+{
+    modais_ = std::make_unique<RespondeModais>();
+}
+
+void TesteJanelaSMD::cleanup()
+{
+    QVERIFY2(modais_->Inesperados().isEmpty(), qPrintable(modais_->Inesperados().join(", ")));
+    modais_.reset();
+}
+
+void TesteJanelaSMD::aoAbrir()
+{
+    TfrCodigoSMD janela;
+    janela.show();
+    QCOMPARE(janela.windowTitle(), BANDORO_NOME_E_VERSAO " - Código SMD");
+    QCOMPARE(janela.findChild<QLineEdit *>(QStringLiteral("edCodigo"))->accessibleName(),
+             "Código SMD");
+    QCOMPARE(Texto(&janela, "lbDica"), "Digite o código impresso no resistor.");
+    QVERIFY(CoresMostradas(&janela).isEmpty());
+    QVERIFY(!janela.LeituraAtual());
+}
+
+void TesteJanelaSMD::codigosDigitados_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("tolerados");
+    QTest::addColumn<QStringList>("cores");
+    QTest::addColumn<QString>("marcacoes");
+    QTest::addColumn<QString>("desenho"); // the drawing that shows
+
+    QTest::newRow("472") << "472"
+                         << "4.700W 5%"
+                         << "4.465W ~ 4.935W"
+                         << QStringList{"Amarelo", "Violeta", "Vermelho", "Dourado"}
+                         << "Também marcado: 4701, 4K7"
+                         << "desenho4";
+    QTest::newRow("01c-eia96") << "01c"
+                               << "10.000W 1%"
+                               << "9.900W ~ 10.100W"
+                               << QStringList{"Marrom", "Preto", "Preto", "Vermelho", "Marrom"}
+                               << "Também marcado: 103, 1002, 10K"
+                               << "desenho5";
+    QTest::newRow("4R7") << "4R7"
+                         << "4,7W 5%"
+                         << "4,465W ~ 4,935W"
+                         << QStringList{"Amarelo", "Violeta", "Dourado", "Dourado"}
+                         << "Também marcado: 4R70"
+                         << "desenho4";
+    QTest::newRow("zero") << "000"
+                          << "0W"
+                          << "" << QStringList{"Preto"} << "Também marcado: 0000, 0R"
+                          << "desenho4";
+}
+
+void TesteJanelaSMD::codigosDigitados()
+{
+    QFETCH(QString, codigo);
+    QFETCH(QStringList, cores);
+    QFETCH(QString, desenho);
+    TfrCodigoSMD janela;
+    janela.show();
+    Digita(janela, codigo);
+    QTEST(Valor(&janela, "lbValor"), "valor");
+    QTEST(Valor(&janela, "lbValoresTolerados"), "tolerados");
+    QCOMPARE(CoresMostradas(&janela), cores);
+    QTEST(Texto(&janela, "lbMarcacoes"), "marcacoes");
+    QVERIFY(janela.findChild<QWidget *>(desenho)->isVisible());
+    // The stripes of the drawing in use have the bands' colours.
+    for (int banda = 1; banda <= int(cores.size()); ++banda) {
+        auto *listra = janela.findChild<QWidget *>(desenho)->findChild<Forma *>(
+            QStringLiteral("shRCor%1").arg(banda));
+        auto *amostra = janela.findChild<Forma *>(QStringLiteral("shCor%1").arg(banda));
+        QCOMPARE(listra->Preenchimento(), amostra->Preenchimento());
+    }
+}
+
+void TesteJanelaSMD::codigoRecusadoDizPorQue()
+{
+    TfrCodigoSMD janela;
+    janela.show();
+    Digita(janela, QStringLiteral("472"));
+    Digita(janela, QStringLiteral("97a"));
+    QCOMPARE(Texto(&janela, "lbDica"), "\"97A\": o código EIA-96 vai de 01 a 96");
+    QCOMPARE(Valor(&janela, "lbValor"), "");
+    QVERIFY(CoresMostradas(&janela).isEmpty());
+    QVERIFY(!janela.LeituraAtual());
+}
+
+void TesteJanelaSMD::copia()
+{
+    if (EmWayland())
+        QSKIP("headless Weston has no seat, and so no clipboard");
+    TfrCodigoSMD janela;
+    janela.show();
+    Digita(janela, QStringLiteral("4702"));
+    QGuiApplication::clipboard()->clear();
+    janela.findChild<QAction *>(QStringLiteral("acaoCopiar"))->trigger();
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        "47.000 Ω ±1% (46.530 Ω ~ 47.470 Ω) — Amarelo, Violeta, Preto, Vermelho, Marrom — 47K");
+}
+
+BANDORO_TESTE_GUI(TesteJanelaSMD)
+#include "tst_janela_smd.moc"
