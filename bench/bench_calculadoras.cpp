@@ -1,7 +1,8 @@
 // Cost of one band step in each calculator: what one click on an arrow or one pick in a
-// list costs before any painting.
+// list costs before any painting; and of reading an SMD code, once a key in its field.
 #include "CalculadoraCores.h"
 #include "CalculadoraValor.h"
+#include "CodigoSMD.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,5 +35,16 @@ void MudancaDaCalculadoraValor(benchmark::State &estado)
     }
 }
 BENCHMARK(MudancaDaCalculadoraValor);
+
+void LeituraDeCodigoSMD(benchmark::State &estado)
+{
+    constexpr std::string_view Codigos[] = {"472", "4702", "4R7", "01C", " 96z "};
+    std::size_t i = 0;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(bandoro::LeCodigoSMD(Codigos[i]).valor.significando);
+        i = (i + 1) % std::size(Codigos);
+    }
+}
+BENCHMARK(LeituraDeCodigoSMD);
 
 } // namespace
