@@ -1,7 +1,6 @@
 #include "CalculadoraFaixas.h"
 
 #include "TextoResultado.h"
-#include "TextosValor.h"
 
 #include <algorithm>
 
@@ -52,14 +51,12 @@ std::string_view CalculadoraFaixas::TextoBanda(int banda) const
 
 std::string CalculadoraFaixas::lbFinal() const
 {
-    return FormataExato(leitura_.valor) + SinalOhm;
+    return ValorArmazenado(leitura_);
 }
 
 std::string CalculadoraFaixas::lbValoresTolerados() const
 {
-    const FaixaTolerada faixa =
-        FaixaToleradaDe(leitura_.valor, leitura_.tolerancia.value_or(ValorExato{}));
-    return FormataExato(faixa.baixo) + SinalOhm + " ~ " + FormataExato(faixa.alto) + SinalOhm;
+    return FaixaArmazenada(leitura_);
 }
 
 std::string CalculadoraFaixas::lbMargem() const
@@ -69,7 +66,7 @@ std::string CalculadoraFaixas::lbMargem() const
 
 std::string CalculadoraFaixas::lbValorCalculado() const
 {
-    return lbFinal() + ' ' + TextoTolerancia(leitura_);
+    return ValorArmazenadoComTolerancia(leitura_);
 }
 
 } // namespace bandoro

@@ -34,7 +34,7 @@ std::string_view SemEspacos(std::string_view codigo)
     return codigo.substr(inicio, codigo.find_last_not_of(" \t") - inicio + 1);
 }
 
-std::string Normalizado(std::string_view codigo)
+std::string Maiusculo(std::string_view codigo)
 {
     std::string maiusculo(SemEspacos(codigo));
     for (char &c : maiusculo)
@@ -62,7 +62,7 @@ ErroCodigo NaoEhCodigo(std::string_view codigo)
 
 LeituraSMD LeCodigoSMD(std::string_view original)
 {
-    const std::string codigo = Normalizado(original);
+    const std::string codigo = Maiusculo(original);
     if (codigo.empty())
         throw ErroCodigo("o código SMD está vazio");
     const bool soDigitos = std::ranges::all_of(codigo, Digito);
@@ -113,7 +113,7 @@ Leitura CoresDoCodigoSMD(std::string_view codigo)
 
 MarcacoesSMD MarcacoesDoValor(ValorExato valor)
 {
-    valor = bandoro::Normalizado(valor);
+    valor = Normalizado(valor);
     MarcacoesSMD marcacoes;
     // `algarismos` significant digits and a power-of-ten digit ("472", "4701"), or, below
     // ten or a hundred, the digits with R for the decimal comma ("4R7", "47R0", "R47").

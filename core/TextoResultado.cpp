@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace bandoro {
@@ -49,15 +48,29 @@ std::string CodigoLetras(ValorExato valor)
     return texto;
 }
 
-std::string CodigoLetras(double valor)
-{
-    return CodigoLetras(ValorExato{std::llround(valor * 100), -2});
-}
-
 FaixaTolerada FaixaToleradaDe(ValorExato valor, ValorExato toleranciaPercentual)
 {
     const ValorExato margem = valor * toleranciaPercentual * ValorExato::PotenciaDez(-2);
     return {valor - margem, valor + margem};
+}
+
+std::string ValorArmazenado(const Leitura &leitura)
+{
+    return FormataExato(leitura.valor) + SinalOhm;
+}
+
+std::string ValorArmazenadoComTolerancia(const Leitura &leitura)
+{
+    if (!leitura.tolerancia)
+        return ValorArmazenado(leitura);
+    return ValorArmazenado(leitura) + ' ' + FormataExato(*leitura.tolerancia) + '%';
+}
+
+std::string FaixaArmazenada(const Leitura &leitura)
+{
+    const FaixaTolerada faixa =
+        FaixaToleradaDe(leitura.valor, leitura.tolerancia.value_or(ValorExato{}));
+    return FormataExato(faixa.baixo) + SinalOhm + " ~ " + FormataExato(faixa.alto) + SinalOhm;
 }
 
 std::string TextoResultado(const Leitura &leitura)
@@ -88,14 +101,6 @@ std::string TextoAoContrario(const Leitura &leitura)
     return "Lido ao contrário: " + TextoComPrefixo(contrario->valor) + " ±" +
            FormataExato(*contrario->tolerancia) + " % — " + (comercial ? "" : "não é ") + "valor " +
            std::string(serie);
-}
-
-std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores)
-{
-    return TextoResultado(Leitura{{cores.begin(), cores.end()},
-                                  {std::llround(valor * 100), -2},
-                                  ValorExato{tolerancia},
-                                  std::nullopt});
 }
 
 std::string TextoParaLeitor(std::string_view valorArmazenado)

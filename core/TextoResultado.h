@@ -7,16 +7,14 @@
 #include "CodigoFaixas.h"
 #include "ValorExato.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace bandoro {
 
 // The letter code of the printed chart's tips, R, K, M or G standing for the decimal mark:
-// «47K», «4K7», «0R47», «990M», «1G»; «0R» for zero. The double holds at most two decimals.
+// «47K», «4K7», «0R47», «990M», «1G»; «0R» for zero.
 std::string CodigoLetras(ValorExato valor);
-std::string CodigoLetras(double valor);
 
 // The lowest and highest values the tolerance allows, exactly.
 struct FaixaTolerada {
@@ -24,6 +22,13 @@ struct FaixaTolerada {
     ValorExato alto;
 };
 FaixaTolerada FaixaToleradaDe(ValorExato valor, ValorExato toleranciaPercentual);
+
+// A reading as the windows keep it, "W" standing for the ohm sign: the value «4.750W», with
+// its tolerance «4.750W 1%» (the value alone without one), and the tolerated range
+// «4.702,5W ~ 4.797,5W» («0W ~ 0W» without a tolerance).
+std::string ValorArmazenado(const Leitura &leitura);
+std::string ValorArmazenadoComTolerancia(const Leitura &leitura);
+std::string FaixaArmazenada(const Leitura &leitura);
 
 // «4.750 Ω ±1% (4.702,5 Ω ~ 4.797,5 Ω) — Amarelo, Violeta, Verde, Marrom, Marrom — 4K75», and
 // « — 100 ppm/K» after it for six bands; «0 Ω — Preto — 0R» for the zero-ohm link.
@@ -33,9 +38,6 @@ std::string TextoResultado(const Leitura &leitura);
 // whether it is a value of the series its tolerance is made in: «Lido ao contrário:
 // 10 kΩ ±1 % — valor E96», «... — não é valor E96». Empty otherwise.
 std::string TextoAoContrario(const Leitura &leitura);
-
-// The same for a four-band reading given as the windows keep it.
-std::string TextoResultado(double valor, int tolerancia, const std::array<TIndiceCor, 4> &cores);
 
 // A stored value text as a screen reader should say it: «47.000W» -> «47.000 ohms»,
 // «47.000W 5%» -> «47.000 ohms 5%», «44.650W ~ 49.350W» -> «de 44.650 ohms a 49.350 ohms».

@@ -75,39 +75,39 @@ void TesteResultado::dicaSerieE_data()
 
 void TesteResultado::codigoLetras_data()
 {
-    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("codigo");
 
-    QTest::newRow("47k") << 47000.0 << "47K";
-    QTest::newRow("4k7") << 4700.0 << "4K7";
-    QTest::newRow("1k") << 1000.0 << "1K";
-    QTest::newRow("150k") << 150000.0 << "150K";
-    QTest::newRow("4m7") << 4.7e6 << "4M7";
-    QTest::newRow("990m") << 990e6 << "990M";
-    QTest::newRow("470r") << 470.0 << "470R";
-    QTest::newRow("10r") << 10.0 << "10R";
-    QTest::newRow("4r7") << 4.7 << "4R7";
-    QTest::newRow("0r47-dividido-por-100") << 0.47 << "0R47";
-    QTest::newRow("0r01") << 0.01 << "0R01";
-    QTest::newRow("zero") << 0.0 << "0R";
+    QTest::newRow("47k") << "47.000" << "47K";
+    QTest::newRow("4k7") << "4.700" << "4K7";
+    QTest::newRow("1k") << "1.000" << "1K";
+    QTest::newRow("150k") << "150.000" << "150K";
+    QTest::newRow("4m7") << "4.700.000" << "4M7";
+    QTest::newRow("990m") << "990.000.000" << "990M";
+    QTest::newRow("470r") << "470" << "470R";
+    QTest::newRow("10r") << "10" << "10R";
+    QTest::newRow("4r7") << "4,7" << "4R7";
+    QTest::newRow("0r47-dividido-por-100") << "0,47" << "0R47";
+    QTest::newRow("0r01") << "0,01" << "0R01";
+    QTest::newRow("zero") << "0" << "0R";
 }
 
 void TesteResultado::textoResultado_data()
 {
-    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<int>("tolerancia");
     QTest::addColumn<QList<int>>("cores");
     QTest::addColumn<QString>("texto");
 
-    QTest::newRow("amarelo-violeta-laranja-dourado") << 47000.0 << 5 << QList<int>{4, 7, 3, 10}
+    QTest::newRow("amarelo-violeta-laranja-dourado") << "47.000" << 5 << QList<int>{4, 7, 3, 10}
         << "47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K";
-    QTest::newRow("dividido-por-10") << 0.5 << 5 << QList<int>{0, 5, 10, 10}
+    QTest::newRow("dividido-por-10") << "0,5" << 5 << QList<int>{0, 5, 10, 10}
         << "0,5 Ω ±5% (0,475 Ω ~ 0,525 Ω) — Preto, Verde, Dourado, Dourado — 0R5";
-    QTest::newRow("dividido-por-100") << 0.47 << 10 << QList<int>{4, 7, 11, 11}
+    QTest::newRow("dividido-por-100") << "0,47" << 10 << QList<int>{4, 7, 11, 11}
         << "0,47 Ω ±10% (0,423 Ω ~ 0,517 Ω) — Amarelo, Violeta, Prata, Prata — 0R47";
-    QTest::newRow("990-milhoes") << 990e6 << 10 << QList<int>{9, 9, 7, 11}
+    QTest::newRow("990-milhoes") << "990.000.000" << 10 << QList<int>{9, 9, 7, 11}
         << "990.000.000 Ω ±10% (891.000.000 Ω ~ 1.089.000.000 Ω) — Branco, Branco, Violeta, Prata — 990M";
-    QTest::newRow("zero") << 0.0 << 5 << QList<int>{0, 0, 0, 10}
+    QTest::newRow("zero") << "0" << 5 << QList<int>{0, 0, 0, 10}
         << "0 Ω ±5% (0 Ω ~ 0 Ω) — Preto, Preto, Preto, Dourado — 0R";
 }
 // clang-format on
@@ -128,20 +128,22 @@ void TesteResultado::dicaSerieE()
 
 void TesteResultado::codigoLetras()
 {
-    QFETCH(double, valor);
+    QFETCH(QString, valor);
     QFETCH(QString, codigo);
-    QCOMPARE(QString::fromStdString(CodigoLetras(valor)), codigo);
+    QCOMPARE(QString::fromStdString(CodigoLetras(LeExato(valor.toStdString()))), codigo);
 }
 
 void TesteResultado::textoResultado()
 {
-    QFETCH(double, valor);
+    QFETCH(QString, valor);
     QFETCH(int, tolerancia);
     QFETCH(QList<int>, cores);
     QFETCH(QString, texto);
-    const std::array<TIndiceCor, 4> indices{TIndiceCor(cores[0]), TIndiceCor(cores[1]),
-                                            TIndiceCor(cores[2]), TIndiceCor(cores[3])};
-    QCOMPARE(QString::fromStdString(TextoResultado(valor, tolerancia, indices)), texto);
+    const Leitura leitura{{cores.begin(), cores.end()},
+                          LeExato(valor.toStdString()),
+                          ValorExato{tolerancia},
+                          std::nullopt};
+    QCOMPARE(QString::fromStdString(TextoResultado(leitura)), texto);
 }
 
 void TesteResultado::textoParaLeitor_data()

@@ -8,7 +8,6 @@
 #include "RotuloValor.h"
 #include "SeriesE.h"
 #include "TextoResultado.h"
-#include "TextosValor.h"
 #include "Versao.h"
 
 #include <QLabel>
@@ -157,19 +156,9 @@ void TfrCodigoSMD::edCodigoChange()
         return;
     }
     const Leitura &l = *leitura_;
-    const QString tolerancia =
-        l.tolerancia ? QString::fromStdString(FormataExato(*l.tolerancia)) + u'%' : QString();
-    lbValor_->DefineValor(QString::fromStdString(FormataExato(l.valor)) + QChar(SinalOhm) +
-                          (tolerancia.isEmpty() ? QString() : u' ' + tolerancia));
-    if (l.tolerancia) {
-        const FaixaTolerada faixa = FaixaToleradaDe(l.valor, *l.tolerancia);
-        lbValoresTolerados_->DefineValor(QString::fromStdString(FormataExato(faixa.baixo)) +
-                                         QChar(SinalOhm) + QStringLiteral(" ~ ") +
-                                         QString::fromStdString(FormataExato(faixa.alto)) +
-                                         QChar(SinalOhm));
-    } else {
-        lbValoresTolerados_->DefineValor(QString());
-    }
+    lbValor_->DefineValor(QString::fromStdString(ValorArmazenadoComTolerancia(l)));
+    lbValoresTolerados_->DefineValor(l.tolerancia ? QString::fromStdString(FaixaArmazenada(l))
+                                                  : QString());
     MostraTexto(lbMarcacoes_, OutrasMarcacoes(codigo, l.valor));
     lbDica_->setText(QString::fromStdString(DicaSerieE(
         ParaDouble(l.valor), faixas == 5 ? SerieReferencia::E96 : SerieReferencia::E24)));
