@@ -134,8 +134,15 @@ int FaixasDaSerie(std::string_view serie)
 Etiqueta EtiquetaDoValor(ValorExato valor, int faixas)
 {
     Etiqueta etiqueta;
-    etiqueta.leitura =
-        CoresDoValor(valor, faixas, faixas == 4 ? Tolerancia4Faixas : Tolerancia5Faixas);
+    try {
+        etiqueta.leitura =
+            CoresDoValor(valor, faixas, faixas == 4 ? Tolerancia4Faixas : Tolerancia5Faixas);
+    } catch (const ErroCodigo &) {
+        // Five bands reach a decade further at each end than four.
+        if (faixas != 4)
+            throw;
+        etiqueta.leitura = CoresDoValor(valor, 5, Tolerancia5Faixas);
+    }
     etiqueta.valor = TextoComPrefixo(valor);
     etiqueta.letras = CodigoLetras(valor);
     for (TIndiceCor cor : etiqueta.leitura.cores)

@@ -57,8 +57,8 @@ struct Etiqueta {
     double xMm = 0, yMm = 0; // the label's top-left corner on its sheet
 };
 
-// What a label of `valor` says: four bands at ±5 % or five bands at ±1 %. Throws ErroCodigo
-// where the value does not fit those bands.
+// What a label of `valor` says: four bands at ±5 % (five where four cannot show the value)
+// or five bands at ±1 %. Throws ErroCodigo where five bands cannot show it either.
 Etiqueta EtiquetaDoValor(ValorExato valor, int faixas);
 
 // Four bands for values of the E24 series and below (two significant digits), five for the

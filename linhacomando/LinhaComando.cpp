@@ -1,7 +1,9 @@
 #include "LinhaComando.h"
 
+#include "BibliotecaJanelas.h"
 #include "CodigoFaixas.h"
 #include "CodigoSMD.h"
+#include "Etiquetas.h"
 #include "TextoResultado.h"
 #include "Versao.h"
 
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace bandoro {
 
@@ -107,32 +110,107 @@ struct Opcoes {
                            QStringLiteral("Lê o código de um resistor SMD: 472, 4702, 4R7, R47, "
                                           "01C."),
                            QStringLiteral("código")};
+    QCommandLineOption etiquetas{QStringLiteral("etiquetas"),
+                                 QStringLiteral("Grava em PDF etiquetas para as gavetas dos "
+                                                "resistores: os valores de --serie ou de "
+                                                "--valores.")};
+    QCommandLineOption serie{QStringLiteral("serie"),
+                             QStringLiteral("Com --etiquetas: a série E6, E12, E24, E48, E96 ou "
+                                            "E192."),
+                             QStringLiteral("série")};
+    QCommandLineOption de{QStringLiteral("de"),
+                          QStringLiteral("Com --serie: o menor valor (padrão: 10)."),
+                          QStringLiteral("valor")};
+    QCommandLineOption ate{QStringLiteral("ate"),
+                           QStringLiteral("Com --serie: o maior valor (padrão: 1M)."),
+                           QStringLiteral("valor")};
+    QCommandLineOption valores{QStringLiteral("valores"),
+                               QStringLiteral("Com --etiquetas: a lista de valores, como "
+                                              "\"10, 220, 4k7, 1M\"."),
+                               QStringLiteral("lista")};
+    QCommandLineOption folha{QStringLiteral("folha"),
+                             QStringLiteral("Com --etiquetas: pimaco-a4256 (A4, padrão), "
+                                            "pimaco-6180 (Carta) ou a4 (papel comum)."),
+                             QStringLiteral("folha")};
+    QCommandLineOption inicio{QStringLiteral("inicio"),
+                              QStringLiteral("Com --etiquetas: a primeira etiqueta livre da "
+                                             "folha, contada da esquerda para a direita e de "
+                                             "cima para baixo (padrão: 1)."),
+                              QStringLiteral("n")};
+    QCommandLineOption saida{QStringLiteral("saida"),
+                             QStringLiteral("Com --etiquetas: o arquivo PDF a gravar."),
+                             QStringLiteral("arquivo")};
     QList<QCommandLineOption> DeValor() const { return {faixas, tolerancia, coeficiente}; }
+    QList<QCommandLineOption> DeEtiquetas() const
+    {
+        return {serie, de, ate, valores, folha, inicio, saida};
+    }
+    QList<QCommandLineOption> Todas() const
+    {
+        return QList<QCommandLineOption>{cor, valor} + DeValor() +
+               QList<QCommandLineOption>{smd, etiquetas} + DeEtiquetas();
+    }
 };
 
-Leitura Responde(const QCommandLineParser &parser, const Opcoes &opcoes)
+std::string NomeDaOpcao(const QCommandLineOption &opcao)
 {
-    const bool porCor = parser.isSet(opcoes.cor);
-    const bool porValor = parser.isSet(opcoes.valor);
-    const bool porCodigo = parser.isSet(opcoes.smd);
-    const int pedidos = int(porCor) + int(porValor) + int(porCodigo);
-    if (pedidos != 1)
-        throw ErroUso(pedidos ? "use só uma de --cor, --valor e --smd"
-                              : "diga o que ler: --cor com as cores, --valor com o valor ou "
-                                "--smd com o código");
-    if (!porValor)
-        for (const QCommandLineOption &opcao : opcoes.DeValor())
-            if (parser.isSet(opcao))
-                throw ErroUso("--" + Utf8(opcao.names().constFirst()) + " vale só com --valor");
-    if (porCodigo) {
-        if (!parser.positionalArguments().isEmpty())
-            throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
+    return "--" + Utf8(opcao.names().constFirst());
+}
+
+int LeInicio(const QString &texto)
+{
+    bool numero = false;
+    const int inicio = texto.toInt(&numero);
+    if (!numero)
+        throw ErroUso(Citado(texto) + " não é o número de uma etiqueta: a primeira da folha é 1");
+    return inicio;
+}
+
+// Writes the labels and says how many, and where.
+std::string GravaEtiquetas(const QCommandLineParser &parser, const Opcoes &opcoes,
+                           const PinturaSemTela &pintura)
+{
+    const bool porSerie = parser.isSet(opcoes.serie);
+    if (porSerie == parser.isSet(opcoes.valores))
+        throw ErroUso(porSerie ? "use só uma de --serie e --valores"
+                               : "--etiquetas pede os valores: --serie com a série ou "
+                                 "--valores com a lista");
+    for (const QCommandLineOption &opcao : {opcoes.de, opcoes.ate})
+        if (!porSerie && parser.isSet(opcao))
+            throw ErroUso(NomeDaOpcao(opcao) + " vale só com --serie");
+    if (!parser.isSet(opcoes.saida))
+        throw ErroUso("--etiquetas pede o arquivo a gravar: --saida etiquetas.pdf");
+
+    const auto valorDe = [&parser](const QCommandLineOption &opcao, const char *padrao) {
+        return LeResistencia(parser.isSet(opcao) ? Utf8(parser.value(opcao)) : padrao);
+    };
+    const std::vector<ValorExato> valores =
+        porSerie ? ValoresDaSerie(Utf8(parser.value(opcoes.serie)), valorDe(opcoes.de, "10"),
+                                  valorDe(opcoes.ate, "1M"))
+                 : LeListaDeValores(Utf8(parser.value(opcoes.valores)));
+    const FolhaEtiquetas &folha = parser.isSet(opcoes.folha)
+                                      ? FolhaDoId(Utf8(parser.value(opcoes.folha)))
+                                      : FolhasEtiquetas().front();
+    const int inicio = parser.isSet(opcoes.inicio) ? LeInicio(parser.value(opcoes.inicio)) : 1;
+    const PlanoEtiquetas plano = PlanejaEtiquetas(
+        valores,
+        porSerie ? std::optional(FaixasDaSerie(Utf8(parser.value(opcoes.serie)))) : std::nullopt,
+        folha, inicio);
+
+    const QString caminho = parser.value(opcoes.saida);
+    QString erro;
+    if (!pintura.gravaEtiquetas(plano, caminho, erro))
+        throw ErroUso("não foi possível gravar " + Citado(caminho) + ": " + Utf8(erro));
+    return TextoContagem(plano) + " gravadas em " + Utf8(caminho);
+}
+
+// The reading asked for by --cor, --valor or --smd.
+Leitura Le(const QCommandLineParser &parser, const Opcoes &opcoes)
+{
+    if (parser.isSet(opcoes.smd))
         return CoresDoCodigoSMD(Utf8(parser.value(opcoes.smd)));
-    }
-    if (porCor)
+    if (parser.isSet(opcoes.cor))
         return LeituraDasCores(parser.positionalArguments());
-    if (!parser.positionalArguments().isEmpty())
-        throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
 
     const ValorExato valor = LeResistencia(Utf8(parser.value(opcoes.valor)));
     const int faixas = parser.isSet(opcoes.faixas) ? LeFaixas(parser.value(opcoes.faixas)) : 4;
@@ -143,6 +221,34 @@ Leitura Responde(const QCommandLineParser &parser, const Opcoes &opcoes)
     if (parser.isSet(opcoes.coeficiente))
         coeficiente = LeCoeficiente(parser.value(opcoes.coeficiente));
     return CoresDoValor(valor, faixas, tolerancia, coeficiente);
+}
+
+// The line to print.
+std::string Responde(const QCommandLineParser &parser, const Opcoes &opcoes,
+                     const PinturaSemTela *pintura)
+{
+    const bool porCor = parser.isSet(opcoes.cor);
+    const bool porValor = parser.isSet(opcoes.valor);
+    const bool porCodigo = parser.isSet(opcoes.smd);
+    const bool porEtiquetas = parser.isSet(opcoes.etiquetas);
+    const int pedidos = int(porCor) + int(porValor) + int(porCodigo) + int(porEtiquetas);
+    if (pedidos != 1)
+        throw ErroUso(pedidos ? "use só uma de --cor, --valor, --smd e --etiquetas"
+                              : "diga o que ler: --cor com as cores, --valor com o valor ou "
+                                "--smd com o código; ou --etiquetas");
+    if (!porValor)
+        for (const QCommandLineOption &opcao : opcoes.DeValor())
+            if (parser.isSet(opcao))
+                throw ErroUso(NomeDaOpcao(opcao) + " vale só com --valor");
+    if (!porEtiquetas)
+        for (const QCommandLineOption &opcao : opcoes.DeEtiquetas())
+            if (parser.isSet(opcao))
+                throw ErroUso(NomeDaOpcao(opcao) + " vale só com --etiquetas");
+    if (!porCor && !parser.positionalArguments().isEmpty())
+        throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
+    if (porEtiquetas)
+        return GravaEtiquetas(parser, opcoes, *pintura);
+    return TextoResultado(Le(parser, opcoes));
 }
 
 // The parser's own complaint, in our words: an unknown option, or one whose value is missing.
@@ -169,9 +275,23 @@ bool PedeLinhaComando(int argc, char *argv[])
     return false;
 }
 
-int ExecutaLinhaComando(int argc, char *argv[])
+int ExecutaLinhaComando(int argc, char *argv[],
+                        const PinturaSemTela *(*carregaPintura)(std::string &erro))
 {
-    QCoreApplication aplicacao(argc, argv);
+    // Labels are painted, which takes a GUI application (offscreen) from the windows' library.
+    const PinturaSemTela *pintura = nullptr;
+    for (int i = 1; i < argc && !pintura; ++i) {
+        if (std::strcmp(argv[i], "--etiquetas") != 0 && std::strcmp(argv[i], "-etiquetas") != 0)
+            continue;
+        std::string erro;
+        if (!(pintura = carregaPintura(erro))) {
+            std::fprintf(stderr, "bandoro: as etiquetas não podem ser desenhadas: %s\n",
+                         erro.c_str());
+            return StatusErro;
+        }
+    }
+    const std::unique_ptr<QCoreApplication> aplicacao(pintura ? pintura->criaAplicacao(argc, argv)
+                                                              : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral(BANDORO_NOME));
     QCoreApplication::setApplicationVersion(QStringLiteral(BANDORO_VERSAO));
     // Qt's own words in the help (usage, options) are Portuguese too, where installed.
@@ -183,14 +303,13 @@ int ExecutaLinhaComando(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Lê o código de cores de resistores de 1, 3, 4, 5 e 6 faixas e os "
-                       "códigos SMD.\n"
+                       "códigos SMD, e grava etiquetas para as gavetas.\n"
                        "Sem opções, abre as janelas do Bandoro."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption ajuda = parser.addHelpOption();
     const QCommandLineOption versao = parser.addVersionOption();
     const Opcoes opcoes;
-    parser.addOptions({opcoes.cor, opcoes.valor, opcoes.faixas, opcoes.tolerancia,
-                       opcoes.coeficiente, opcoes.smd});
+    parser.addOptions(opcoes.Todas());
     parser.addPositionalArgument(QStringLiteral("cores"),
                                  QStringLiteral("Com --cor: os nomes das cores, como amarelo "
                                                 "violeta preto marrom marrom."),
@@ -204,7 +323,7 @@ int ExecutaLinhaComando(int argc, char *argv[])
             parser.showHelp(0);
         if (parser.isSet(versao))
             parser.showVersion();
-        const std::string linha = TextoResultado(Responde(parser, opcoes)) + '\n';
+        const std::string linha = Responde(parser, opcoes, pintura) + '\n';
         std::fwrite(linha.data(), 1, linha.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : StatusErro;
     } catch (const std::exception &erro) {

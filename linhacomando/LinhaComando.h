@@ -1,15 +1,24 @@
 // Bandoro as a command: `bandoro --cor amarelo violeta preto marrom marrom` and
 // `bandoro --valor 4k7 [--faixas N] [--tolerancia T] [--tcr C]` and `bandoro --smd 472` print
 // the result line the windows copy, and nothing else runs: no display, no widgets, no fonts.
+// `bandoro --etiquetas (--serie E12 [--de 10] [--ate 1M] | --valores LISTA) [--folha F]
+// [--inicio N] --saida ARQUIVO.pdf` writes drawer labels, painted without a display.
 #pragma once
 
+#include <string>
+
 namespace bandoro {
+
+struct PinturaSemTela;
 
 // Whether the arguments ask for the command rather than the windows: any word that starts
 // with "--", or -h, -v or -?. Qt's own window options (-platform, -style) start with one dash.
 bool PedeLinhaComando(int argc, char *argv[]);
 
 // Answers on standard output with status 0, or on standard error with status 2.
-int ExecutaLinhaComando(int argc, char *argv[]);
+// `carregaPintura` gives what painting the labels needs, or nullptr (with its reason in
+// `erro`) when it cannot be loaded.
+int ExecutaLinhaComando(int argc, char *argv[],
+                        const PinturaSemTela *(*carregaPintura)(std::string &erro));
 
 } // namespace bandoro

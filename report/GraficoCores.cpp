@@ -6,13 +6,11 @@
 #include "TabelaCores.h"
 #include "Versao.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -268,45 +266,14 @@ void DesenhaGraficoNaPagina(QPainter &pintor, const QPagedPaintDevice &dispositi
     pintor.restore();
 }
 
-void ConfiguraPagina(QPagedPaintDevice &dispositivo)
+Relatorio RelatorioGrafico(const QDateTime &momento)
 {
-    dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm),
-                                          QPageLayout::Millimeter));
-}
-
-void ConfiguraImpressora(QPrinter &impressora)
-{
-    impressora.setResolution(ResolucaoDpi);
-    ConfiguraPagina(impressora);
-    impressora.setDocName(Utf8(TituloRelatorio));
-    impressora.setCreator(QStringLiteral(BANDORO_NOME_E_VERSAO));
-    impressora.setCopyCount(1);
-    impressora.setDuplex(QPrinter::DuplexNone);
-    impressora.setPrintRange(QPrinter::AllPages);
-    impressora.setPaperSource(QPrinter::Auto);
-}
-
-void ConfiguraPdf(QPdfWriter &pdf)
-{
-    pdf.setResolution(ResolucaoDpi);
-    ConfiguraPagina(pdf);
-    pdf.setTitle(Utf8(TituloRelatorio));
-    pdf.setCreator(QStringLiteral(BANDORO_NOME_E_VERSAO));
-}
-
-QByteArray GeraPdf(const QDateTime &momento)
-{
-    QByteArray pdf;
-    QBuffer saida(&pdf);
-    saida.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter escritor(&saida);
-        ConfiguraPdf(escritor);
-        QPainter pintor(&escritor);
-        DesenhaGraficoNaPagina(pintor, escritor, momento);
-    }
-    return pdf;
+    return {Utf8(TituloRelatorio), QStringLiteral("Tabela de Cores.pdf"),
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                        QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm), QPageLayout::Millimeter),
+            1, [momento](QPainter &pintor, const QPagedPaintDevice &dispositivo, int) {
+                DesenhaGraficoNaPagina(pintor, dispositivo, momento);
+            }};
 }
 
 } // namespace bandoro::grafico

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "CodigoCores.h"
+#include "Relatorio.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -15,15 +15,12 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPdfWriter;
-class QPrinter;
 
 namespace bandoro::grafico {
 
 inline constexpr char TituloRelatorio[] = "Bandoro - Tabela de Cores dos Resistores";
 inline constexpr double MargemMm = 10;
 inline constexpr double LarguraBandaMm = 190;
-inline constexpr int ResolucaoDpi = 600;
 
 enum class Regua { Nenhuma, Topo, Base };
 enum class Alinhamento { Esquerda, Centro, Direita };
@@ -89,12 +86,7 @@ void DesenhaGrafico(QPainter &pintor, const QDateTime &momento);
 void DesenhaGraficoNaPagina(QPainter &pintor, const QPagedPaintDevice &dispositivo,
                             const QDateTime &momento);
 
-// A4 portrait with 10 mm margins, the resolution of every output.
-void ConfiguraPagina(QPagedPaintDevice &dispositivo);
-void ConfiguraImpressora(QPrinter &impressora);
-void ConfiguraPdf(QPdfWriter &pdf);
-
-// The chart as a one-page vector PDF.
-QByteArray GeraPdf(const QDateTime &momento);
+// The chart as a one-page A4 report with 10 mm margins, laid out at `momento`.
+Relatorio RelatorioGrafico(const QDateTime &momento);
 
 } // namespace bandoro::grafico

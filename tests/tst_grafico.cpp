@@ -71,7 +71,7 @@ QColor PixelEmMm(const QImage &imagem, QPointF mm)
 
 void TesteGrafico::initTestCase()
 {
-    pdf_ = GeraPdf(Momento);
+    pdf_ = GeraPdf(RelatorioGrafico(Momento));
     entrada_.setData(pdf_);
     entrada_.open(QIODevice::ReadOnly);
     documento_.load(&entrada_);
@@ -287,7 +287,7 @@ void TesteGrafico::outroPapelRecebeOGraficoInteiro()
     folha.fill(Qt::white);
     {
         QPdfWriter escritor(QDir(pasta_.path()).filePath(QStringLiteral("papel.pdf")));
-        ConfiguraPdf(escritor);
+        ConfiguraPdf(escritor, RelatorioGrafico(Momento));
         escritor.setPageSize(QPageSize(papel));
         QPainter pintor(&escritor);
         DesenhaGraficoNaPagina(pintor, escritor, Momento);

@@ -1,5 +1,7 @@
 #include "Acessibilidade.h"
+#include "BibliotecaJanelas.h"
 #include "FontesWine.h"
+#include "ImpressaoEtiquetas.h"
 #include "UPrincipal.h"
 #include "Versao.h"
 #ifdef BANDORO_COM_X11
@@ -7,6 +9,7 @@
 #endif
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -40,4 +43,19 @@ extern "C" Q_DECL_EXPORT int bandoro_executa_janelas(int argc, char *argv[])
     bandoro::TfrPrincipal principal;
     principal.show();
     return QApplication::exec();
+}
+
+extern "C" Q_DECL_EXPORT const bandoro::PinturaSemTela *bandoro_pintura_sem_tela()
+{
+    static constexpr bandoro::PinturaSemTela pintura{
+        [](int &argc, char **argv) -> QCoreApplication * {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return new QGuiApplication(argc, argv);
+        },
+        [](const bandoro::PlanoEtiquetas &plano, const QString &caminho, QString &erro) {
+            return bandoro::GravaArquivo(
+                bandoro::GeraPdf(bandoro::etiquetas::RelatorioEtiquetas(plano)), caminho, erro);
+        },
+    };
+    return &pintura;
 }

@@ -37,11 +37,11 @@ InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &e
     return nullptr;
 }
 
-void MostraVisualizacao(QWidget *pai)
+void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio)
 {
     QString erro;
     if (InterfaceVisualizacao *visualizacao = CarregaVisualizacao(PastasVisualizacao(), erro))
-        return visualizacao->Mostra(pai);
+        return visualizacao->Mostra(pai, relatorio);
     MostraErro(
         pai, QStringLiteral("Não foi possível abrir a visualização da impressão.\n\n%1").arg(erro));
 }

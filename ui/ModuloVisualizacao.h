@@ -1,8 +1,10 @@
-// The chart's print preview lives in a plugin of its own (JanelaVisualizacao and the PDF
+// The print preview lives in a plugin of its own (JanelaVisualizacao and the PDF
 // libraries), loaded the first time the preview opens, so that starting the program does
 // not load what only the preview needs. The plugin links the program's library and
 // carries none of its code.
 #pragma once
+
+#include "Relatorio.h"
 
 #include <QStringList>
 #include <QtPlugin>
@@ -14,13 +16,13 @@ namespace bandoro {
 class InterfaceVisualizacao {
 public:
     virtual ~InterfaceVisualizacao() = default;
-    // Shows the preview modally over `pai` and returns once it is closed.
-    virtual void Mostra(QWidget *pai) = 0;
+    // Shows the report's preview modally over `pai` and returns once it is closed.
+    virtual void Mostra(QWidget *pai, const Relatorio &relatorio) = 0;
 };
 
-// Shows the preview modally over `pai` and returns once it is closed. If the plugin cannot
-// be loaded, says so in a message instead.
-void MostraVisualizacao(QWidget *pai);
+// Shows the report's preview modally over `pai` and returns once it is closed. If the plugin
+// cannot be loaded, says so in a message instead.
+void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio);
 
 // The folders the plugin is looked for in, in order: beside the program (a build tree),
 // then where it is installed, relative to the program.
@@ -32,5 +34,5 @@ InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &e
 
 } // namespace bandoro
 
-#define BANDORO_IID_VISUALIZACAO "example.bandoro.Bandoro.Visualizacao/1"
+#define BANDORO_IID_VISUALIZACAO "example.bandoro.Bandoro.Visualizacao/2"
 Q_DECLARE_INTERFACE(bandoro::InterfaceVisualizacao, BANDORO_IID_VISUALIZACAO)

@@ -3,6 +3,7 @@
 #include "Controles.h"
 #include "Copia.h"
 #include "CorQt.h"
+#include "GraficoCores.h"
 #include "ModuloVisualizacao.h"
 #include "TabelaCores.h"
 #include "Versao.h"
@@ -157,7 +158,7 @@ void TfrTabelaCores::ConstroiTabela(double escala)
 
 void TfrTabelaCores::bnImprimeClick()
 {
-    MostraVisualizacao(this);
+    MostraVisualizacao(this, grafico::RelatorioGrafico(QDateTime::currentDateTime()));
 }
 
 } // namespace bandoro

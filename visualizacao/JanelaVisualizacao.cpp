@@ -16,7 +16,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -39,11 +38,16 @@ QString MensagemSemImpressora()
 } // namespace
 
 JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
-    : QDialog(pai), momento_(QDateTime::currentDateTime()),
-      impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : JanelaVisualizacao(grafico::RelatorioGrafico(QDateTime::currentDateTime()), pai)
+{}
+
+JanelaVisualizacao::JanelaVisualizacao(Relatorio conteudo, QWidget *pai)
+    : QDialog(pai), conteudo_(std::move(conteudo)),
+      impressora_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      papelEscolhido_(conteudo_.pagina.pageSize())
 {
-    setWindowTitle(QString::fromUtf8(grafico::TituloRelatorio));
-    grafico::ConfiguraImpressora(*impressora_);
+    setWindowTitle(conteudo_.titulo);
+    ConfiguraImpressora(*impressora_, conteudo_);
 
     documento_ = new QPdfDocument(this);
     vista_ = new QPdfView(this);
@@ -70,7 +74,7 @@ JanelaVisualizacao::JanelaVisualizacao(QWidget *pai)
     const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     resize(std::min(900, tela.width()), std::min(1000, tela.height() * 9 / 10));
 
-    MostraRelatorio(grafico::GeraPdf(momento_));
+    MostraRelatorio(GeraPdf(conteudo_));
 }
 
 JanelaVisualizacao::~JanelaVisualizacao() = default;
@@ -270,20 +274,19 @@ void JanelaVisualizacao::RestauraPapelEscolhido()
 
 void JanelaVisualizacao::ImprimeRelatorio()
 {
-    // On the whole sheet, whatever margins the printer's driver asks for: the chart keeps
-    // its own, and each page of a loaded report is a whole sheet.
+    // On the whole sheet, whatever margins the printer's driver asks for: our reports keep
+    // their own, and each page of a loaded report is a whole sheet.
     impressora_->setFullPage(true);
     QPainter pintor;
     const bool iniciou = pintor.begin(impressora_.get());
+    const int primeira = impressora_->fromPage() > 0 ? impressora_->fromPage() - 1 : 0;
+    const int ultima = impressora_->toPage() > 0 ? impressora_->toPage() - 1 : NumeroPaginas() - 1;
     if (iniciou && relatorioProprio_) {
-        // Our own chart prints as vectors, with the moment it was laid out.
-        grafico::DesenhaGraficoNaPagina(pintor, *impressora_, momento_);
+        // Our own report prints as vectors, as it was laid out.
+        DesenhaPaginas(pintor, *impressora_, conteudo_, primeira, ultima);
     } else if (iniciou) {
         // A loaded report is printed page by page as images at the printer's resolution.
         const QRectF folha = impressora_->paperRect(QPrinter::DevicePixel);
-        const int primeira = impressora_->fromPage() > 0 ? impressora_->fromPage() - 1 : 0;
-        const int ultima =
-            impressora_->toPage() > 0 ? impressora_->toPage() - 1 : NumeroPaginas() - 1;
         for (int pagina = primeira; pagina <= ultima; ++pagina) {
             if (pagina > primeira)
                 impressora_->newPage();
@@ -298,13 +301,12 @@ void JanelaVisualizacao::ImprimeRelatorio()
 
 bool JanelaVisualizacao::SalvaRelatorio(const QString &caminho)
 {
-    // The file appears only once it is complete; a failed save leaves nothing behind.
-    QSaveFile arquivo(caminho);
-    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(relatorio_) == relatorio_.size() &&
-        arquivo.commit())
+    QString erro;
+    if (GravaArquivo(relatorio_, caminho, erro))
         return true;
-    MostraErro(this, QStringLiteral("Não foi possível salvar o relatório em\n%1\n\n%2")
-                         .arg(caminho, arquivo.errorString()));
+    MostraErro(
+        this,
+        QStringLiteral("Não foi possível salvar o relatório em\n%1\n\n%2").arg(caminho, erro));
     return false;
 }
 
@@ -333,7 +335,7 @@ void JanelaVisualizacao::PedeArquivoParaSalvar()
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-    dialogo.selectFile(QStringLiteral("Tabela de Cores.pdf"));
+    dialogo.selectFile(conteudo_.arquivo);
     if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
         SalvaRelatorio(dialogo.selectedFiles().constFirst());
 }

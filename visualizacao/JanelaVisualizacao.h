@@ -1,10 +1,11 @@
-// The chart's print preview. It lays the chart out once, when it opens (the footer shows
-// that moment), and keeps the prepared report as PDF: it shows it with zoom and page
-// navigation, prints it, saves it, and can load a saved one in its place.
+// The print preview of a report (the colour chart, the drawer labels). It keeps the prepared
+// report as PDF: it shows it with zoom and page navigation, prints it, saves it, and can
+// load a saved one in its place.
 #pragma once
 
+#include "Relatorio.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QDialog>
 #include <QPageSize>
 
@@ -23,6 +24,8 @@ class JanelaVisualizacao : public QDialog {
     Q_DISABLE_COPY(JanelaVisualizacao)
 
 public:
+    explicit JanelaVisualizacao(Relatorio conteudo, QWidget *pai = nullptr);
+    // The colour chart, laid out now: the footer shows this moment.
     explicit JanelaVisualizacao(QWidget *pai = nullptr);
     ~JanelaVisualizacao() override;
 
@@ -53,7 +56,7 @@ private:
     void PedeArquivoParaSalvar();
     void PedeArquivoParaAbrir();
 
-    QDateTime momento_;
+    Relatorio conteudo_;
     QByteArray relatorio_;
     bool relatorioProprio_ = true; // false once a saved report was loaded in its place
     std::unique_ptr<QPrinter> impressora_;

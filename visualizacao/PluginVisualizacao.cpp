@@ -4,9 +4,9 @@
 
 namespace bandoro {
 
-void PluginVisualizacao::Mostra(QWidget *pai)
+void PluginVisualizacao::Mostra(QWidget *pai, const Relatorio &relatorio)
 {
-    JanelaVisualizacao visualizacao(pai);
+    JanelaVisualizacao visualizacao(relatorio, pai);
     visualizacao.exec();
 }
 

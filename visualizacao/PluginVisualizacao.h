@@ -13,7 +13,7 @@ class PluginVisualizacao : public QObject, public InterfaceVisualizacao {
     Q_INTERFACES(bandoro::InterfaceVisualizacao)
 
 public:
-    void Mostra(QWidget *pai) override;
+    void Mostra(QWidget *pai, const Relatorio &relatorio) override;
 };
 
 } // namespace bandoro
