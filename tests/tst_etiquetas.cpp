@@ -184,7 +184,7 @@ void TesteEtiquetas::conteudo_data()
     QTest::newRow("E96-cinco-faixas") << "4k75" << 0 << "4,75 kΩ" << "4K75" << "Amarelo, Violeta, Verde, Marrom, Marrom" << "±1 %" << "4751 · 66B";
     QTest::newRow("E24-e-E96-da-serie-E96") << "10k" << 5 << "10 kΩ" << "10K" << "Marrom, Preto, Preto, Vermelho, Marrom" << "±1 %" << "103 · 1002 · 01C";
     QTest::newRow("abaixo-de-10") << "4R7" << 0 << "4,7 Ω" << "4R7" << "Amarelo, Violeta, Dourado, Dourado" << "±5 %" << "4R7 · 4R70";
-    QTest::newRow("giga-alem-de-quatro-faixas") << "1G" << 4 << "1 GΩ" << "1G" << "Marrom, Preto, Preto, Violeta, Marrom" << "±1 %" << "1005";
+    QTest::newRow("giga-alem-de-quatro-faixas") << "1G" << 4 << "1 GΩ" << "1G" << "Marrom, Preto, Preto, Violeta, Marrom" << "±1 %" << "108 · 1007";
     QTest::newRow("mega") << "1M" << 0 << "1 MΩ" << "1M" << "Marrom, Preto, Verde, Dourado" << "±5 %" << "105 · 1004 · 01E";
     // clang-format on
 }
