@@ -4,6 +4,7 @@
 #include "Controles.h"
 #include "Dialogos.h"
 #include "UCodigoSMD.h"
+#include "UEtiquetas.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
 #include "UTabelaCores.h"
@@ -140,6 +141,8 @@ void TfrPrincipal::OfereceMenuDeJanelas()
         {nullptr, nullptr, {}, nullptr},
         {"Código &SMD…", "acaoCodigoSMD", QKeySequence(Qt::CTRL | Qt::Key_M),
          &TfrPrincipal::AbreJanelaModal<TfrCodigoSMD>},
+        {"&Etiquetas…", "acaoEtiquetas", QKeySequence(Qt::CTRL | Qt::Key_E),
+         &TfrPrincipal::AbreJanelaModal<TfrEtiquetas>},
     };
     setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const Entrada &entrada : entradas) {
