@@ -45,7 +45,8 @@ void PreparaGraficoPdf(benchmark::State &estado)
 {
     const QDateTime momento = QDateTime::currentDateTime();
     for (auto _ : estado)
-        benchmark::DoNotOptimize(bandoro::GeraPdf(bandoro::grafico::RelatorioGrafico(momento)).size());
+        benchmark::DoNotOptimize(
+            bandoro::GeraPdf(bandoro::grafico::RelatorioGrafico(momento)).size());
 }
 BENCHMARK(PreparaGraficoPdf)->Unit(benchmark::kMillisecond);
 

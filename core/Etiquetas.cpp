@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace bandoro {
 
@@ -31,6 +32,14 @@ constexpr std::string_view SeriesComDoisAlgarismos[] = {"E6", "E12", "E24"};
 
 constexpr ValorExato Tolerancia4Faixas{5, 0};
 constexpr ValorExato Tolerancia5Faixas{1, 0};
+
+// "e12" as "E12".
+std::string NomeDaSerie(std::string_view serie)
+{
+    std::string nome(serie);
+    std::ranges::transform(nome, nome.begin(), [](unsigned char c) { return std::toupper(c); });
+    return nome;
+}
 
 std::string Citado(std::string_view texto)
 {
@@ -75,11 +84,12 @@ const FolhaEtiquetas &FolhaDoId(std::string_view id)
     throw ErroCodigo(Citado(id) + " não é uma folha de etiquetas: use " + ids);
 }
 
-std::vector<ValorExato> ValoresDaSerie(std::string_view serie, ValorExato de, ValorExato ate)
+std::vector<ValorExato> ValoresDaSerie(std::string_view nome, ValorExato de, ValorExato ate)
 {
+    const std::string serie = NomeDaSerie(nome);
     const std::span<const int> digitos = DigitosDaSerie(serie);
     if (digitos.empty())
-        throw ErroCodigo(Citado(serie) + " não é uma série: use E6, E12, E24, E48, E96 ou E192");
+        throw ErroCodigo(Citado(nome) + " não é uma série: use E6, E12, E24, E48, E96 ou E192");
     if (de <= ValorExato{})
         throw ErroCodigo("o intervalo deve começar acima de 0 Ω");
     if (ate < de)
@@ -95,8 +105,8 @@ std::vector<ValorExato> ValoresDaSerie(std::string_view serie, ValorExato de, Va
                 valores.push_back(valor);
         }
     if (valores.empty())
-        throw ErroCodigo("a série " + std::string(serie) + " não tem valores de " +
-                         TextoComPrefixo(de) + " a " + TextoComPrefixo(ate));
+        throw ErroCodigo("a série " + serie + " não tem valores de " + TextoComPrefixo(de) + " a " +
+                         TextoComPrefixo(ate));
     return valores;
 }
 
@@ -126,7 +136,8 @@ int FaixasDoValor(ValorExato valor)
 
 int FaixasDaSerie(std::string_view serie)
 {
-    return std::ranges::find(SeriesComDoisAlgarismos, serie) != std::end(SeriesComDoisAlgarismos)
+    return std::ranges::find(SeriesComDoisAlgarismos, NomeDaSerie(serie)) !=
+                   std::end(SeriesComDoisAlgarismos)
                ? 4
                : 5;
 }

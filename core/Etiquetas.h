@@ -37,8 +37,8 @@ const FolhaEtiquetas &FolhaDoId(std::string_view id);
 // fed a little askew would cut it.
 inline constexpr double MargemSeguraMm = 1.5;
 
-// The values of `serie` (E6 to E192) from `de` to `ate`, both included. Throws ErroCodigo
-// for an unknown series, a reversed range or one that holds none of its values.
+// The values of `serie` (E6 to E192, in any case) from `de` to `ate`, both included. Throws
+// ErroCodigo for an unknown series, a reversed range or one that holds none of its values.
 std::vector<ValorExato> ValoresDaSerie(std::string_view serie, ValorExato de, ValorExato ate);
 
 // "10, 220, 4k7; 1M": values as LeResistencia reads them, in the order typed, separated by

@@ -139,6 +139,14 @@ std::string DicaSerieE(double valor, SerieReferencia serie)
     return texto;
 }
 
+std::vector<std::string_view> NomesDasSeries()
+{
+    std::vector<std::string_view> nomes;
+    for (const Serie &serie : Series)
+        nomes.push_back(serie.nome);
+    return nomes;
+}
+
 std::span<const int> DigitosDaSerie(std::string_view serie)
 {
     const auto achada = std::ranges::find(Series, serie, &Serie::nome);

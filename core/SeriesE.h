@@ -13,6 +13,9 @@ namespace bandoro {
 // order of size. None for zero or a value of more than three significant digits.
 std::vector<std::string_view> SeriesQueContem(double valor);
 
+// "E6", "E12", ... "E192".
+std::vector<std::string_view> NomesDasSeries();
+
 // A series' values as three significant digits, 100 first ("E96": 100, 102, ... 976); empty
 // for a name that is not one of E6 to E192.
 std::span<const int> DigitosDaSerie(std::string_view serie);

@@ -111,6 +111,7 @@ void TesteFolhaEtiquetas::folhasNoPdf()
         // Each label once, and no other: the labels before the first free one stay blank.
         const auto naPagina = std::ranges::count(plano.etiquetas, pagina, &Etiqueta::folha);
         QCOMPARE(texto.count(QStringLiteral("SMD ")), naPagina);
+        QCOMPARE(texto.count(u'±'), naPagina);
         for (const Etiqueta &e : plano.etiquetas) {
             if (e.folha != pagina)
                 continue;
@@ -120,8 +121,8 @@ void TesteFolhaEtiquetas::folhasNoPdf()
             const QRectF comFolga =
                 seguro.adjusted(-ToleranciaMm, -ToleranciaMm, ToleranciaMm, ToleranciaMm);
             const QString rotulo = QString::fromStdString(e.valor);
-            // Every text of the label inside its safe area (pdfium gives them in its own order,
-            // and the same text may stand on other labels too).
+            // Every text of the label but its tolerance, which all share, inside its safe area
+            // (pdfium gives them in its own order, and one may be part of another label's).
             for (const std::string &parte :
                  {e.letras, e.valor, e.tolerancia, e.cores, "SMD " + e.marcacoes}) {
                 const QString t = QString::fromStdString(parte);

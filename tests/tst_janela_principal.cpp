@@ -4,6 +4,7 @@
 #include "Contato.h"
 #include "RotuloValor.h"
 #include "UCodigoSMD.h"
+#include "UEtiquetas.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
 #include "UPrincipal.h"
@@ -39,7 +40,9 @@ private Q_SLOTS:
     void linksAbremSeusDestinos_data();
     void linksAbremSeusDestinos();
     void janelasDeTrabalhoAbremSempreNovas();
-    void menuDeContextoECtrlM();
+    void menuDeContexto();
+    void atalhosAbremJanelas_data();
+    void atalhosAbremJanelas();
 
 private:
     std::unique_ptr<TfrPrincipal> CriaPrincipal();
@@ -293,28 +296,47 @@ void TesteJanelaPrincipal::janelasDeTrabalhoAbremSempreNovas()
     }
 }
 
-void TesteJanelaPrincipal::menuDeContextoECtrlM()
+void TesteJanelaPrincipal::menuDeContexto()
 {
     const auto principal = CriaPrincipal();
     QCOMPARE(principal->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList itens;
     for (QAction *acao : principal->actions())
         itens << (acao->isSeparator() ? QStringLiteral("-") : acao->text());
-    QCOMPARE(itens,
-             QStringList({"Por &Cor", "Por &Valor", "&Tabela de Cores", "-", "Código &SMD…"}));
+    QCOMPARE(itens, QStringList({"Por &Cor", "Por &Valor", "&Tabela de Cores", "-", "Código &SMD…",
+                                 "&Etiquetas…"}));
+}
 
-    bool abriu = false;
+void TesteJanelaPrincipal::atalhosAbremJanelas_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("classe");
+
+    QTest::newRow("ctrl-m-codigo-smd")
+        << int(Qt::Key_M) << "acaoCodigoSMD" << TfrCodigoSMD::staticMetaObject.className();
+    QTest::newRow("ctrl-e-etiquetas")
+        << int(Qt::Key_E) << "acaoEtiquetas" << TfrEtiquetas::staticMetaObject.className();
+}
+
+void TesteJanelaPrincipal::atalhosAbremJanelas()
+{
+    QFETCH(int, tecla);
+    QFETCH(QString, acao);
+    QFETCH(QString, classe);
+    const auto principal = CriaPrincipal();
+    QString aberta;
     modais_->Espera([&](QWidget *janela) {
-        abriu = qobject_cast<TfrCodigoSMD *>(janela) != nullptr;
+        aberta = QString::fromLatin1(janela->metaObject()->className());
         qobject_cast<QDialog *>(janela)->reject();
     });
     principal->activateWindow();
     if (!EmWayland() && QTest::qWaitForWindowActive(principal.get()))
-        QTest::keyClick(principal.get(), Qt::Key_M, Qt::ControlModifier);
+        QTest::keyClick(principal.get(), Qt::Key(tecla), Qt::ControlModifier);
     else // headless Weston cannot activate a window: the action the key stands for
-        principal->findChild<QAction *>(QStringLiteral("acaoCodigoSMD"))->trigger();
-    QVERIFY(abriu);
-    QVERIFY(principal->findChildren<TfrCodigoSMD *>().isEmpty());
+        principal->findChild<QAction *>(acao)->trigger();
+    QCOMPARE(aberta, classe);
+    QVERIFY(principal->findChildren<QDialog *>().isEmpty());
 }
 
 BANDORO_TESTE_GUI(TesteJanelaPrincipal)

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void respostas_data();
     void respostas();
     void ajudaEVersao();
+    void etiquetas_data();
+    void etiquetas();
 
 private:
     struct Saida {
@@ -67,7 +69,7 @@ void TesteLinhaComando::respostas_data()
     QTest::newRow("smd-eia96") << "--smd 01c"
         << "10.000 Ω ±1% (9.900 Ω ~ 10.100 Ω) — Marrom, Preto, Preto, Vermelho, Marrom — 10K" << 0;
     QTest::newRow("smd-recusado") << "--smd 97A" << "bandoro: \"97A\": o código EIA-96 vai de 01 a 96" << 2;
-    QTest::newRow("smd-e-cor") << "--smd 472 --cor preto" << "bandoro: use só uma de --cor, --valor e --smd" << 2;
+    QTest::newRow("smd-e-cor") << "--smd 472 --cor preto" << "bandoro: use só uma de --cor, --valor, --smd e --etiquetas" << 2;
     QTest::newRow("cor-desconhecida") << "--cor amarelo roxo preto" << "bandoro: \"roxo\" não é uma cor do código" << 2;
     QTest::newRow("branco-multiplicador-em-4") << "--cor marrom preto branco dourado"
         << "bandoro: Branco não é multiplicador" << 2;
@@ -85,8 +87,8 @@ void TesteLinhaComando::respostas_data()
     QTest::newRow("opcao-desconhecida") << "--cores preto" << "bandoro: opção desconhecida: --cores (veja --help)" << 2;
     QTest::newRow("valor-ausente") << "--valor" << "bandoro: --valor pede um valor" << 2;
     QTest::newRow("nem-cor-nem-valor") << "--faixas 5"
-        << "bandoro: diga o que ler: --cor com as cores, --valor com o valor ou --smd com o código" << 2;
-    QTest::newRow("cor-e-valor") << "--cor preto --valor 0" << "bandoro: use só uma de --cor, --valor e --smd" << 2;
+        << "bandoro: diga o que ler: --cor com as cores, --valor com o valor ou --smd com o código; ou --etiquetas" << 2;
+    QTest::newRow("cor-e-valor") << "--cor preto --valor 0" << "bandoro: use só uma de --cor, --valor, --smd e --etiquetas" << 2;
     QTest::newRow("faixas-com-cor") << "--cor preto --faixas 3" << "bandoro: --faixas vale só com --valor" << 2;
     // clang-format on
 }
@@ -107,12 +109,89 @@ void TesteLinhaComando::ajudaEVersao()
     const Saida ajuda = Executa({QStringLiteral("--help")});
     QCOMPARE(ajuda.status, 0);
     for (const char *trecho :
-         {"Uso:", "Opções:", "--valor <valor>", "--faixas <n>", "--cor", "--tcr", "--smd <código>"})
+         {"Uso:", "Opções:", "--valor <valor>", "--faixas <n>", "--cor", "--tcr", "--smd <código>",
+          "--etiquetas", "--serie <série>", "--valores <lista>", "--saida <arquivo>"})
         QVERIFY2(ajuda.saida.contains(QString::fromUtf8(trecho)), trecho);
 
     const Saida versao = Executa({QStringLiteral("--version")});
     QCOMPARE(versao.status, 0);
     QCOMPARE(versao.saida, QStringLiteral(BANDORO_NOME_E_VERSAO "\n"));
+}
+
+void TesteLinhaComando::etiquetas_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("linha"); // on standard output with status 0, else on standard error
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("papel"); // the PDF's MediaBox, in points
+    QTest::addColumn<int>("paginas");
+
+    const QString a4 = QStringLiteral("0 0 595.000000 842.000000");
+    const QString carta = QStringLiteral("0 0 612.000000 792.000000");
+    // clang-format off
+    QTest::newRow("serie") << QStringList{"--serie", "E12", "--de", "10", "--ate", "1M"}
+        << "61 etiquetas em 2 folhas gravadas em %1" << 0 << a4 << 2;
+    QTest::newRow("serie-padrao-10-a-1M-carta") << QStringList{"--serie", "e96", "--folha", "pimaco-6180"}
+        << "481 etiquetas em 17 folhas gravadas em %1" << 0 << carta << 17;
+    QTest::newRow("lista-a-partir-da-33") << QStringList{"--valores", "10, 220, 4k7", "--inicio", "33"}
+        << "3 etiquetas em 2 folhas gravadas em %1" << 0 << a4 << 2;
+    QTest::newRow("serie-invalida") << QStringList{"--serie", "E13"}
+        << "bandoro: \"E13\" não é uma série: use E6, E12, E24, E48, E96 ou E192" << 2 << "" << 0;
+    QTest::newRow("intervalo-invertido") << QStringList{"--serie", "E12", "--de", "1M", "--ate", "10"}
+        << "bandoro: o intervalo vai de 1 MΩ a 10 Ω: o primeiro valor deve ser o menor" << 2 << "" << 0;
+    QTest::newRow("intervalo-vazio") << QStringList{"--serie", "E6", "--de", "11", "--ate", "14"}
+        << "bandoro: a série E6 não tem valores de 11 Ω a 14 Ω" << 2 << "" << 0;
+    QTest::newRow("valor-ilegivel") << QStringList{"--valores", "10, 4x7"}
+        << "bandoro: \"4x7\" não é um valor de resistência" << 2 << "" << 0;
+    QTest::newRow("folha-desconhecida") << QStringList{"--valores", "10", "--folha", "a5"}
+        << "bandoro: \"a5\" não é uma folha de etiquetas: use pimaco-a4256, pimaco-6180 ou a4" << 2 << "" << 0;
+    QTest::newRow("inicio-fora-da-folha") << QStringList{"--valores", "10", "--inicio", "34"}
+        << "bandoro: a primeira etiqueta livre vai de 1 a 33 nesta folha" << 2 << "" << 0;
+    QTest::newRow("serie-e-lista") << QStringList{"--valores", "10", "--serie", "E6"}
+        << "bandoro: use só uma de --serie e --valores" << 2 << "" << 0;
+    QTest::newRow("de-com-lista") << QStringList{"--valores", "10", "--de", "1"}
+        << "bandoro: --de vale só com --serie" << 2 << "" << 0;
+    QTest::newRow("pasta-inexistente") << QStringList{"--valores", "10", "--saida", "%2/nao/existe.pdf"}
+        << "bandoro: não foi possível gravar \"%2/nao/existe.pdf\": " << 2 << "" << 0;
+    // clang-format on
+}
+
+// Labels are written without a display; a refusal writes no file at all.
+void TesteLinhaComando::etiquetas()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, linha);
+    QFETCH(int, status);
+    QFETCH(QString, papel);
+    QFETCH(int, paginas);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("etiquetas.pdf"));
+    argumentos.prepend(QStringLiteral("--etiquetas"));
+    if (!argumentos.contains(QLatin1String("--saida")))
+        argumentos << QStringLiteral("--saida") << arquivo;
+    argumentos.replaceInStrings(QStringLiteral("%2"), pasta.path());
+    linha.replace(QStringLiteral("%1"), arquivo).replace(QStringLiteral("%2"), pasta.path());
+
+    const Saida saida = Executa(argumentos);
+    QCOMPARE(saida.status, status);
+    if (status != 0) {
+        QVERIFY2(saida.erro.startsWith(linha), qPrintable(saida.erro));
+        QVERIFY(saida.saida.isEmpty());
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        return;
+    }
+    QCOMPARE(saida.saida, linha + u'\n');
+    QCOMPARE(saida.erro, QString());
+    QFile pdf(arquivo);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QCOMPARE(bytes.count("/Type /Page\n"), paginas);
+    QVERIFY(bytes.contains("/MediaBox [" + papel.toLatin1() + "]"));
+    // Nothing else was left in the folder: the temporary file became the PDF.
+    QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"etiquetas.pdf"});
 }
 
 QTEST_GUILESS_MAIN(TesteLinhaComando)

@@ -4,6 +4,7 @@
 #include "ImpressaoEtiquetas.h"
 #include "ListaEscolha.h"
 #include "ModuloVisualizacao.h"
+#include "SeriesE.h"
 #include "Versao.h"
 
 #include <QLabel>
@@ -16,7 +17,6 @@ namespace {
 
 const Fonte Arial13{"Arial", 13};
 const Fonte Arial16{"Arial", 16};
-constexpr const char *Series[] = {"E6", "E12", "E24", "E48", "E96", "E192"};
 const QString OpcaoLista = QStringLiteral("Lista de valores");
 constexpr int SeriePadrao = 1; // E12
 // Two lines for the longest reason.
@@ -85,8 +85,9 @@ TfrEtiquetas::TfrEtiquetas(QWidget *pai) : QDialog(pai, Qt::MSWindowsFixedSizeDi
     lbContagem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbContagem_->setGeometry(CaixaContagem);
 
-    for (const char *serie : Series)
-        cbValores_->addItem(QStringLiteral("Série %1").arg(QLatin1String(serie)));
+    for (std::string_view serie : NomesDasSeries())
+        cbValores_->addItem(QStringLiteral("Série ") +
+                            QLatin1String(serie.data(), qsizetype(serie.size())));
     cbValores_->addItem(OpcaoLista);
     cbValores_->setCurrentIndex(SeriePadrao);
     edDe_->setText(QStringLiteral("10"));
@@ -134,7 +135,8 @@ void TfrEtiquetas::Atualiza()
     plano_.reset();
     QString motivo;
     try {
-        const std::string serie = porLista ? std::string() : Series[cbValores_->currentIndex()];
+        const std::string serie =
+            porLista ? std::string() : cbValores_->currentText().section(u' ', 1).toStdString();
         const std::vector<ValorExato> valores =
             porLista ? LeListaDeValores(edLista_->text().toStdString())
                      : ValoresDaSerie(serie, LeResistencia(edDe_->text().trimmed().toStdString()),
