@@ -1,7 +1,9 @@
 // What opening each working window, switching a calculator window's band count and laying
-// out the printed chart cost, on the offscreen platform: the wait a user sees after a click
-// or a key, without the window system's share.
+// out the printed chart and the labels cost, on the offscreen platform: the wait a user sees after
+// a click or a key, without the window system's share.
 #include "GraficoCores.h"
+#include "ImpressaoEtiquetas.h"
+#include "UEtiquetas.h"
 #include "UIDCores.h"
 #include "UIDValor.h"
 #include "UTabelaCores.h"
@@ -23,6 +25,7 @@ template <class Janela> void AbreJanela(benchmark::State &estado)
 BENCHMARK(AbreJanela<bandoro::TfrIDCores>)->Unit(benchmark::kMillisecond);
 BENCHMARK(AbreJanela<bandoro::TfrIDValor>)->Unit(benchmark::kMillisecond);
 BENCHMARK(AbreJanela<bandoro::TfrTabelaCores>)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbreJanela<bandoro::TfrEtiquetas>)->Unit(benchmark::kMillisecond);
 
 // One switch an iteration, round 4, 5, 6, 3, with the window shown and painted.
 template <class Janela> void TrocaFaixas(benchmark::State &estado)
@@ -49,6 +52,20 @@ void PreparaGraficoPdf(benchmark::State &estado)
             bandoro::GeraPdf(bandoro::grafico::RelatorioGrafico(momento)).size());
 }
 BENCHMARK(PreparaGraficoPdf)->Unit(benchmark::kMillisecond);
+
+// The whole E96 series from 1 Ω to 1 MΩ (577 labels, 18 Pimaco A4256 sheets): the values,
+// their labels and places, and the PDF, as `bandoro --etiquetas` makes them.
+void EtiquetasE96Pdf(benchmark::State &estado)
+{
+    for (auto _ : estado) {
+        const bandoro::PlanoEtiquetas plano = bandoro::PlanejaEtiquetas(
+            bandoro::ValoresDaSerie("E96", {1, 0}, {1, 6}), bandoro::FaixasDaSerie("E96"),
+            bandoro::FolhasEtiquetas().front(), 1);
+        benchmark::DoNotOptimize(
+            bandoro::GeraPdf(bandoro::etiquetas::RelatorioEtiquetas(plano)).size());
+    }
+}
+BENCHMARK(EtiquetasE96Pdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

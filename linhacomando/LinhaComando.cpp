@@ -268,6 +268,14 @@ bool PedeLinhaComando(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const char *argumento = argv[i];
+        // The windows' own option: which window to open after the main one.
+        constexpr std::string_view janela = BANDORO_OPCAO_JANELA;
+        if (argumento == janela) {
+            ++i;
+            continue;
+        }
+        if (std::string_view(argumento).starts_with(std::string(janela) + '='))
+            continue;
         if (std::strncmp(argumento, "--", 2) == 0 || std::strcmp(argumento, "-h") == 0 ||
             std::strcmp(argumento, "-v") == 0 || std::strcmp(argumento, "-?") == 0)
             return true;

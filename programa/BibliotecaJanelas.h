@@ -4,6 +4,11 @@
 
 #include "Etiquetas.h"
 
+// `bandoro --janela cor|valor|tabela|smd|etiquetas` opens the main window as usual, and then
+// that one: an option of the windows, not of the command line. (A macro, so that the program
+// and the library do not each carry a copy.)
+#define BANDORO_OPCAO_JANELA "--janela"
+
 class QCoreApplication;
 class QString;
 

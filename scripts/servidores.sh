@@ -66,11 +66,11 @@ inicia_programa() {
     servidores_pids+=($programa_pid)
 }
 
-# Starts the program under test ($1) with the sanitizers writing to a report of this run's
+# Starts the program under test ($1, with its arguments) with the sanitizers writing to a report of this run's
 # own; sets programa_pid and relatorio.
 inicia_bandoro() {
     relatorio="$servidores_pasta/sanitizadores-$((++bandoro_execucoes)).log"
-    inicia_programa env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=$relatorio" "$1"
+    inicia_programa env ASAN_OPTIONS="${ASAN_OPTIONS:-}:log_path=$relatorio" "$@"
 }
 
 # Waits for the program started by inicia_bandoro to end; fails, saying why, unless it

@@ -30,8 +30,11 @@ confere "3 4 5 6" --valor 4k7 --faixas ""
 confere "vermelho verde violeta" --cor amarelo v
 confere "vermelho verde" --cor AMARELO VER
 confere "rosa" --cor r
-confere "--valor --version" --cor preto --v
-confere "--smd" --s
+confere "--valor --valores --version" --cor preto --v
+confere "--smd --serie --saida" --s
+confere "E12 E192" --etiquetas --serie e1
+confere "pimaco-a4256 pimaco-6180" --etiquetas --folha p
+confere "smd" --janela s
 confere "" --smd ""
 confere "" --valor ""
 [[ $(complete -p bandoro) == "complete -F _bandoro bandoro" ]] || { echo "not registered"; falhas=$((falhas + 1)); }

@@ -6,6 +6,10 @@ and their places on the screen); results are read back from it and from screen p
 Exits non-zero on the first mismatch.
 
     ponta_a_ponta_x11.py PROGRAM_PID
+    ponta_a_ponta_x11.py PROGRAM_PID etiquetas   (the program started with --janela etiquetas)
+
+With "etiquetas": the start-up message, then the labels window opening by itself over the
+main one, its count, closed with "Fechar", and the exit.
 """
 import os
 import subprocess
@@ -117,7 +121,19 @@ def sai(programa):
     teclas("alt+s")
 
 
+def janela_pedida():
+    controle("61 etiquetas em 2 folhas", "etiquetas")
+    clica("Fechar", "etiquetas")
+    espera_fechar("etiquetas")
+
+
 if __name__ == "__main__":
+    if sys.argv[2:] == ["etiquetas"]:
+        inicio()
+        janela_pedida()
+        sai(int(sys.argv[1]))
+        print("driven from outside: --janela etiquetas opened the labels window after start-up")
+        sys.exit(0)
     inicio()
     por_cor()
     por_valor()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built program (sanitizer build) on a real X server, driven only from outside with real
-# input by tests/ponta_a_ponta_x11.py. Passes only if that scenario passes and the program
-# then exits with 0 and the sanitizers report nothing.
+# input by tests/ponta_a_ponta_x11.py, then started again with --janela etiquetas, as the
+# desktop's action does. Passes only if both scenarios pass and the program exits with 0 each
+# time and the sanitizers report nothing.
 #   ponta_a_ponta_x11.sh PROGRAM
 set -euo pipefail
 programa=$1
@@ -11,4 +12,8 @@ inicia_x11_acessivel
 
 inicia_bandoro "$programa"
 /usr/bin/python3 "$raiz/tests/ponta_a_ponta_x11.py" "$programa_pid"
+espera_saida_limpa
+
+inicia_bandoro "$programa" --janela etiquetas
+/usr/bin/python3 "$raiz/tests/ponta_a_ponta_x11.py" "$programa_pid" etiquetas
 espera_saida_limpa

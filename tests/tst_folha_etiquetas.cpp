@@ -25,7 +25,7 @@ private Q_SLOTS:
 namespace {
 
 constexpr double PontosPorMm = 72 / 25.4;
-constexpr int DpiImagem = 300;
+constexpr int DpiImagem = 200;
 constexpr double ToleranciaMm = 0.3;
 
 struct Pdf {
@@ -121,33 +121,54 @@ void TesteFolhaEtiquetas::folhasNoPdf()
             const QRectF comFolga =
                 seguro.adjusted(-ToleranciaMm, -ToleranciaMm, ToleranciaMm, ToleranciaMm);
             const QString rotulo = QString::fromStdString(e.valor);
-            // Every text of the label but its tolerance, which all share, inside its safe area
-            // (pdfium gives them in its own order, and one may be part of another label's).
-            for (const std::string &parte :
-                 {e.letras, e.valor, e.tolerancia, e.cores, "SMD " + e.marcacoes}) {
-                const QString t = QString::fromStdString(parte);
-                std::optional<QRectF> lida;
-                for (int inicio = texto.indexOf(t); inicio >= 0 && !lida;
-                     inicio = texto.indexOf(t, inicio + 1)) {
-                    const QRectF caixa =
-                        pdf.documento.getSelectionAtIndex(pagina, inicio, int(t.size()))
-                            .boundingRectangle();
-                    const QRectF mm(caixa.topLeft() / PontosPorMm, caixa.size() / PontosPorMm);
-                    if (comFolga.contains(mm))
-                        lida = mm;
-                }
-                QVERIFY2(lida, qPrintable(rotulo + ": " + t + " not in the label's safe area"));
-                if (parte != e.valor)
-                    continue;
-                // The value's ink where its text box is set, in the safe area's corner.
-                const QRectF tinta = medidasValor.tightBoundingRect(t);
-                QVERIFY2(qAbs(lida->left() - (seguro.left() + tinta.left() * mmPorPixel)) <
-                             ToleranciaMm,
-                         qPrintable(rotulo));
-                QVERIFY2(qAbs(lida->top() - (seguro.top() + (medidasValor.ascent() + tinta.top()) *
-                                                                mmPorPixel)) < ToleranciaMm,
-                         qPrintable(rotulo));
+            // Every text of the label is on its sheet; the value's (pdfium boxes a text by its
+            // ink) where its text box is set, in the safe area's corner.
+            for (const std::string &parte : {e.letras, e.cores, "SMD " + e.marcacoes})
+                QVERIFY2(texto.contains(QString::fromStdString(parte)),
+                         qPrintable(rotulo + ": " + QString::fromStdString(parte)));
+            std::optional<QRectF> lida;
+            for (int inicio = texto.indexOf(rotulo); inicio >= 0 && !lida;
+                 inicio = texto.indexOf(rotulo, inicio + 1)) {
+                const QRectF caixa =
+                    pdf.documento.getSelectionAtIndex(pagina, inicio, int(rotulo.size()))
+                        .boundingRectangle();
+                const QRectF mm(caixa.topLeft() / PontosPorMm, caixa.size() / PontosPorMm);
+                if (comFolga.contains(mm))
+                    lida = mm;
             }
+            QVERIFY2(lida, qPrintable(rotulo + " not in the label's safe area"));
+            const QRectF tinta = medidasValor.tightBoundingRect(rotulo);
+            QVERIFY2(qAbs(lida->left() - (seguro.left() + tinta.left() * mmPorPixel)) <
+                         ToleranciaMm,
+                     qPrintable(rotulo));
+            QVERIFY2(qAbs(lida->top() - (seguro.top() + (medidasValor.ascent() + tinta.top()) *
+                                                            mmPorPixel)) < ToleranciaMm,
+                     qPrintable(rotulo));
+
+            // Nothing in the margin around the safe area, but the cut lines on the label's
+            // very edge.
+            const QRectF etiqueta(e.xMm, e.yMm, f.larguraMm, f.alturaMm);
+            const QRectF foraDoCorte =
+                etiqueta.adjusted(ToleranciaMm, ToleranciaMm, -ToleranciaMm, -ToleranciaMm);
+            const QRectF dentroDaMargem =
+                seguro.adjusted(-ToleranciaMm, -ToleranciaMm, ToleranciaMm, ToleranciaMm);
+            const double pixelsPorMm = DpiImagem / 25.4;
+            const QRect pixelsEtiqueta((foraDoCorte.topLeft() * pixelsPorMm).toPoint(),
+                                       (foraDoCorte.bottomRight() * pixelsPorMm).toPoint() -
+                                           QPoint(1, 1));
+            const QRectF seguroEmPixels(dentroDaMargem.topLeft() * pixelsPorMm,
+                                        dentroDaMargem.size() * pixelsPorMm);
+            int manchas = 0;
+            for (int y = pixelsEtiqueta.top(); y <= pixelsEtiqueta.bottom(); ++y)
+                for (int x = pixelsEtiqueta.left(); x <= pixelsEtiqueta.right(); ++x)
+                    if (!seguroEmPixels.contains(QPointF(x + 0.5, y + 0.5)) &&
+                        qGray(imagem.pixel(x, y)) < 200)
+                        ++manchas;
+            QVERIFY2(
+                manchas == 0,
+                qPrintable(
+                    QStringLiteral("%1: %2 pixels of ink in the margin").arg(rotulo).arg(manchas)));
+
             // The drawing's lead starts at the safe area's edge, its body's top edge where
             // the layout puts it.
             const double meio = seguro.top() + TopoDesenhoMm + AlturaDesenhoMm / 2;

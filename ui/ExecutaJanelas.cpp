@@ -15,6 +15,25 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
+namespace {
+
+// The window --janela names, or a null text.
+QString JanelaPedida(const QStringList &argumentos)
+{
+    const QString opcao = QStringLiteral(BANDORO_OPCAO_JANELA);
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        if (argumentos[i] == opcao)
+            return i + 1 < argumentos.size() ? argumentos[i + 1] : QStringLiteral("");
+        if (argumentos[i].startsWith(opcao + u'='))
+            return argumentos[i].mid(opcao.size() + 1);
+    }
+    return {};
+}
+
+} // namespace
+
 // The windows, run by the program when no command line is asked for.
 extern "C" Q_DECL_EXPORT int bandoro_executa_janelas(int argc, char *argv[])
 {
@@ -42,6 +61,10 @@ extern "C" Q_DECL_EXPORT int bandoro_executa_janelas(int argc, char *argv[])
 
     bandoro::TfrPrincipal principal;
     principal.show();
+    if (const QString janela = JanelaPedida(QApplication::arguments());
+        !janela.isNull() && !principal.AbreJanela(janela))
+        std::fprintf(stderr, "bandoro: \"%s\" não é uma janela: use %s\n", qPrintable(janela),
+                     qPrintable(principal.NomesDasJanelas().join(QStringLiteral(", "))));
     return QApplication::exec();
 }
 

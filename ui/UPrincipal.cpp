@@ -131,17 +131,22 @@ void TfrPrincipal::OfereceMenuDeJanelas()
     struct Entrada {
         const char *texto;
         const char *nome;
+        const char *janela; // as `bandoro --janela` names it
         QKeySequence atalho;
         void (TfrPrincipal::*abre)();
     };
     const Entrada entradas[] = {
-        {"Por &Cor", "acaoPorCor", {}, &TfrPrincipal::AbreJanelaModal<TfrIDCores>},
-        {"Por &Valor", "acaoPorValor", {}, &TfrPrincipal::AbreJanelaModal<TfrIDValor>},
-        {"&Tabela de Cores", "acaoTabela", {}, &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>},
-        {nullptr, nullptr, {}, nullptr},
-        {"Código &SMD…", "acaoCodigoSMD", QKeySequence(Qt::CTRL | Qt::Key_M),
+        {"Por &Cor", "acaoPorCor", "cor", {}, &TfrPrincipal::AbreJanelaModal<TfrIDCores>},
+        {"Por &Valor", "acaoPorValor", "valor", {}, &TfrPrincipal::AbreJanelaModal<TfrIDValor>},
+        {"&Tabela de Cores",
+         "acaoTabela",
+         "tabela",
+         {},
+         &TfrPrincipal::AbreJanelaModal<TfrTabelaCores>},
+        {nullptr, nullptr, nullptr, {}, nullptr},
+        {"Código &SMD…", "acaoCodigoSMD", "smd", QKeySequence(Qt::CTRL | Qt::Key_M),
          &TfrPrincipal::AbreJanelaModal<TfrCodigoSMD>},
-        {"&Etiquetas…", "acaoEtiquetas", QKeySequence(Qt::CTRL | Qt::Key_E),
+        {"&Etiquetas…", "acaoEtiquetas", "etiquetas", QKeySequence(Qt::CTRL | Qt::Key_E),
          &TfrPrincipal::AbreJanelaModal<TfrEtiquetas>},
     };
     setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -155,9 +160,29 @@ void TfrPrincipal::OfereceMenuDeJanelas()
             acao->setShortcut(entrada.atalho);
             acao->setShortcutContext(Qt::WindowShortcut);
             connect(acao, &QAction::triggered, this, entrada.abre);
+            acoesDasJanelas_.emplace_back(QString::fromLatin1(entrada.janela), acao);
         }
         addAction(acao);
     }
+}
+
+QStringList TfrPrincipal::NomesDasJanelas() const
+{
+    QStringList nomes;
+    for (const auto &[nome, acao] : acoesDasJanelas_)
+        nomes << nome;
+    return nomes;
+}
+
+bool TfrPrincipal::AbreJanela(const QString &nome)
+{
+    for (const auto &[janela, acao] : acoesDasJanelas_)
+        if (janela == nome) {
+            // From the event loop: the window is modal, and the caller may be starting up.
+            QMetaObject::invokeMethod(acao, &QAction::trigger, Qt::QueuedConnection);
+            return true;
+        }
+    return false;
 }
 
 bool TfrPrincipal::FonteSymbolInstalada(QStringList familias)

@@ -8,6 +8,7 @@
 // widget: the windows only show what the calculators hold.
 #pragma once
 
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -35,6 +37,11 @@ public:
 
     // Links are opened through the desktop by default.
     void DefineAbridorLinks(AbridorLinks abridor) { abreLink_ = std::move(abridor); }
+
+    // Opens a working window, once the event loop runs, by the name `bandoro --janela` gives
+    // it: "cor", "valor", "tabela", "smd" or "etiquetas". False for another name.
+    bool AbreJanela(const QString &nome);
+    QStringList NomesDasJanelas() const;
 
     static bool FonteSymbolInstalada(QStringList familias);
     static QString TextoSobre();
@@ -66,6 +73,8 @@ private:
     QPushButton *bnCor_ = nullptr;
     QPushButton *bbnSobre_ = nullptr;
     QPushButton *bnTabela_ = nullptr;
+    // Each working window's name and the action that opens it.
+    std::vector<std::pair<QString, QAction *>> acoesDasJanelas_;
     // Each link label and what it opens.
     std::vector<std::pair<QLabel *, QUrl>> links_;
 };
