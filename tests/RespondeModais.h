@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -118,6 +119,21 @@ private:
 inline bool EmWayland()
 {
     return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+// Replaces a text field's text by typing it; on Wayland, where Qt 6.4's text input
+// dereferences headless Weston's missing seat on a key event in a text field, the text goes in
+// as an input method would put it.
+inline void DigitaNoCampo(QLineEdit *campo, const QString &texto)
+{
+    if (EmWayland()) {
+        campo->clear();
+        campo->insert(texto);
+        return;
+    }
+    campo->selectAll();
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QTest::keyClicks(campo, texto);
 }
 
 // Runs a GUI test on the offscreen platform unless another one was asked for, with the

@@ -38,20 +38,6 @@ template <class Controle> Controle *Filho(QWidget &janela, const char *nome)
     return controle;
 }
 
-void Digita(QLineEdit *campo, const QString &texto)
-{
-    if (EmWayland()) {
-        // Qt 6.4's Wayland text input dereferences the missing seat of headless Weston on a
-        // key event in a text field; the text goes in as an input method would put it.
-        campo->clear();
-        campo->insert(texto);
-        return;
-    }
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Backspace);
-    QTest::keyClicks(campo, texto);
-}
-
 } // namespace
 
 void TesteJanelaEtiquetas::init()
@@ -135,10 +121,10 @@ void TesteJanelaEtiquetas::escolhas()
     QCOMPARE(Filho<QLineEdit>(janela, "edLista")->isEnabled(), porLista);
     QCOMPARE(Filho<QLineEdit>(janela, "edDe")->isEnabled(), !porLista);
     if (porLista) {
-        Digita(Filho<QLineEdit>(janela, "edLista"), lista);
+        DigitaNoCampo(Filho<QLineEdit>(janela, "edLista"), lista);
     } else {
-        Digita(Filho<QLineEdit>(janela, "edDe"), de);
-        Digita(Filho<QLineEdit>(janela, "edAte"), ate);
+        DigitaNoCampo(Filho<QLineEdit>(janela, "edDe"), de);
+        DigitaNoCampo(Filho<QLineEdit>(janela, "edAte"), ate);
     }
     QCOMPARE(Filho<QLabel>(janela, "lbContagem")->text(), contagem);
     const bool aceito = contagem.contains(QLatin1String("etiqueta"));

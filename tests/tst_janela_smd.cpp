@@ -57,17 +57,7 @@ QStringList CoresMostradas(QWidget *janela)
 
 void Digita(TfrCodigoSMD &janela, const QString &codigo)
 {
-    auto *campo = janela.findChild<QLineEdit *>(QStringLiteral("edCodigo"));
-    if (EmWayland()) {
-        // Qt 6.4's Wayland text input dereferences the missing seat of headless Weston on a
-        // key event in a text field; the text goes in as an input method would put it.
-        campo->clear();
-        campo->insert(codigo);
-        return;
-    }
-    campo->selectAll();
-    QTest::keyClick(campo, Qt::Key_Backspace);
-    QTest::keyClicks(campo, codigo);
+    DigitaNoCampo(janela.findChild<QLineEdit *>(QStringLiteral("edCodigo")), codigo);
 }
 
 } // namespace
