@@ -4,7 +4,11 @@
 #include "BibliotecaJanelas.h"
 #include "LinhaComando.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +18,34 @@ namespace {
 
 // A function of the windows' library, loaded the first time one is asked for; nullptr with
 // the loader's reason in `erro` when it cannot be had.
+#ifdef _WIN32
+void *FuncaoDasJanelas(const char *nome, std::string &erro)
+{
+    // Beside the program, where the installer puts every library.
+    static const HMODULE janelas = [] {
+        wchar_t programa[MAX_PATH];
+        const DWORD tamanho = GetModuleFileNameW(nullptr, programa, MAX_PATH);
+        const std::filesystem::path caminho =
+            std::filesystem::path(std::wstring(programa, tamanho)).parent_path() /
+            BANDORO_ARQUIVO_JANELAS;
+        return LoadLibraryW(caminho.c_str());
+    }();
+    void *funcao = janelas ? reinterpret_cast<void *>(GetProcAddress(janelas, nome)) : nullptr;
+    if (!funcao)
+        erro = "erro " + std::to_string(GetLastError()) + " ao carregar " BANDORO_ARQUIVO_JANELAS;
+    return funcao;
+}
+
+// A window program has no console of its own: a command line typed in cmd.exe answers in the
+// console it was typed in.
+void UsaConsoleDoPai()
+{
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+}
+#else
 void *FuncaoDasJanelas(const char *nome, std::string &erro)
 {
     // Beside the program when built, in its private folder when installed: looked for from
@@ -37,6 +69,7 @@ void *FuncaoDasJanelas(const char *nome, std::string &erro)
     }
     return funcao;
 }
+#endif
 
 const bandoro::PinturaSemTela *CarregaPintura(std::string &erro)
 {
@@ -50,8 +83,12 @@ const bandoro::PinturaSemTela *CarregaPintura(std::string &erro)
 
 int main(int argc, char *argv[])
 {
-    if (bandoro::PedeLinhaComando(argc, argv))
+    if (bandoro::PedeLinhaComando(argc, argv)) {
+#ifdef _WIN32
+        UsaConsoleDoPai();
+#endif
         return bandoro::ExecutaLinhaComando(argc, argv, CarregaPintura);
+    }
 
     std::string erro;
     using Executa = decltype(&bandoro_executa_janelas);
