@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The Windows build, proven under Wine, when scripts/package-windows has made it (skipped,
+# saying so, otherwise): the cross-built suites pass offscreen; the installer installs
+# silently into a private Wine prefix; the installed program answers a command line, starts
+# on a private X server with the real windows platform, answers its start-up message and has
+# its colours window stepped to 4-7-3-Dourado through real input, reading 47.000; and the
+# uninstaller leaves nothing behind. Screenshots go to SCREENSHOTS_DIR when given.
+#   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
+set -euo pipefail
+windows=$(realpath "$1")
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+versao=$(sed -n 's/^project(Bandoro VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
+instalador="$windows/Bandoro-$versao-setup.exe"
+if [ ! -e "$instalador" ]; then
+    echo "SKIP: no Windows build ($instalador): scripts/package-windows makes it"
+    exit 77
+fi
+capturas=${2:-}
+source "$raiz/scripts/servidores.sh"
+falhas=0
+falha() { echo "FAIL: $*" >&2; falhas=$((falhas + 1)); }
+
+export WINEPREFIX="$HOME/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+inicia_xvfb
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+
+# The suites, cross-built, with the Qt they were built against.
+obj="$windows/obj"
+qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$obj/CMakeCache.txt")
+# Qt looks for its platform plugins beside the program: a platform it cannot load stops the
+# program with a message box, which nobody would answer.
+mkdir -p "$obj/bin/platforms"
+cp "$qt/plugins/platforms/qoffscreen.dll" "$obj/bin/platforms/"
+# Offscreen, Qt on Windows reads its faces from one folder: Wine's (Symbol, MS Sans Serif)
+# and Debian's Arial stand-ins, as the Linux suites see them.
+fontes="$servidores_pasta/fontes"
+mkdir -p "$fontes"
+ln -s /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/liberation/*.ttf "$fontes/"
+for teste in "$obj"/bin/tst_*.exe; do
+    if WINEPATH="$windows/programa;$qt/bin;$obj/bin" QT_QPA_PLATFORM=offscreen \
+        QT_QPA_FONTDIR="Z:$fontes" \
+        timeout 300 wine "$teste" -o 'C:\teste.log,txt' >/dev/null 2>&1; then
+        echo "PASS: $(basename "$teste") under Wine"
+    else
+        cat "$WINEPREFIX/drive_c/teste.log" >&2
+        falha "$(basename "$teste") under Wine"
+    fi
+done
+
+# Installed silently, as a school's administrator would.
+wine "$instalador" /S
+wineserver --wait
+pasta="$WINEPREFIX/drive_c/Program Files/Bandoro"
+programa="C:\\Program Files\\Bandoro\\bandoro.exe"
+for arquivo in bandoro.exe libbandoro_core.dll bandoro_ui.dll Qt6Widgets.dll \
+        platforms/qwindows.dll Desinstalar.exe; do
+    [ -e "$pasta/$arquivo" ] || falha "not installed: $arquivo"
+done
+[ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Bandoro.lnk" ] ||
+    falha "no Start-menu entry"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' /v UninstallString \
+    >/dev/null 2>&1 || falha "no uninstaller registered"
+
+linha=$(wine "$programa" --cor amarelo violeta laranja dourado 2>/dev/null | tr -d '\r')
+esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
+[ "$linha" = "$esperada" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
+
+# The windows, with Windows' own platform plugin, driven with real input (XTEST).
+janela() { xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+captura() { [ -z "$capturas" ] || { sleep 1; import -window root "$capturas/$1.png"; }; }
+[ -z "$capturas" ] || mkdir -p "$capturas"
+wine "$programa" >/dev/null 2>&1 &
+servidores_pids+=($!)
+timeout 60 xdotool search --sync --onlyvisible --name "^Informação\$" >/dev/null ||
+    falha "no start-up message"
+captura inicio
+xdotool key --delay 100 Return
+principal=$(timeout 60 bash -c "$(declare -f janela); janela 'Bandoro $versao'") ||
+    falha "no main window"
+captura principal
+xdotool windowactivate --sync "$principal" 2>/dev/null || true
+xdotool key --delay 100 alt+c
+cores=$(timeout 60 bash -c "$(declare -f janela); janela 'Bandoro $versao - Por Cor'") ||
+    falha "no colours window"
+# Focus starts on the first band's up-down control; Tab goes to the next band.
+for passos in 4 7 3 4; do
+    for ((i = 0; i < passos; i++)); do xdotool key --delay 60 Up; done
+    xdotool key --delay 60 Tab
+done
+captura por-cor
+xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab ctrl+c
+sleep 1
+copiado=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+[[ $copiado == "47.000 Ω ±5%"* ]] && echo "PASS: the colours window reads ${copiado%% (*}" ||
+    falha "the colours window copied «$copiado»"
+xdotool key --delay 100 alt+f
+xdotool key --delay 100 alt+r
+sleep 1
+xdotool key --delay 100 alt+s
+wineserver --wait
+
+# Uninstalled silently: nothing of it is left.
+wine "$pasta/Desinstalar.exe" /S
+sleep 2
+wineserver --wait
+[ ! -e "$pasta" ] || falha "left behind: $(cd "$pasta" && find . | tr '\n' ' ')"
+[ ! -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Bandoro.lnk" ] ||
+    falha "the Start-menu entry was left"
+if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' >/dev/null 2>&1; then
+    falha "the uninstaller's registration was left"
+fi
+((falhas == 0)) && echo "the Windows build passes under Wine"
+exit $((falhas > 0))
