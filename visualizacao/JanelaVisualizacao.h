@@ -3,23 +3,16 @@
 // load a saved one in its place.
 #pragma once
 
-#include "Relatorio.h"
+#include "VisualizacaoRelatorio.h"
 
 #include <QByteArray>
-#include <QDialog>
-#include <QPageSize>
 
-#include <memory>
-
-class QAction;
-class QLabel;
 class QPdfDocument;
 class QPdfView;
-class QPrinter;
 
 namespace bandoro {
 
-class JanelaVisualizacao : public QDialog {
+class JanelaVisualizacao : public VisualizacaoRelatorio {
     Q_OBJECT
     Q_DISABLE_COPY(JanelaVisualizacao)
 
@@ -29,46 +22,29 @@ public:
     explicit JanelaVisualizacao(QWidget *pai = nullptr);
     ~JanelaVisualizacao() override;
 
-    // Each shows its own message on failure and returns false.
-    bool SalvaRelatorio(const QString &caminho);
-    bool AbreRelatorio(const QString &caminho);
+    bool SalvaRelatorio(const QString &caminho) override;
+    bool AbreRelatorio(const QString &caminho) override;
 
     const QByteArray &RelatorioPreparado() const { return relatorio_; }
-    // The scale the page is shown at (1 is its printed size), also when fitted to the view.
-    double ZoomEfetivo() const;
-    int NumeroPaginas() const;
-    int PaginaAtual() const;
+    double ZoomEfetivo() const override;
+    int NumeroPaginas() const override;
+    int PaginaAtual() const override;
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
+    void AjustaPagina() override;
+    void AjustaLargura() override;
+    void Zoom(double fator) override;
+    void IrParaPagina(int pagina) override;
+    void DesenhaNaImpressora(QPainter &pintor, int primeira, int ultima) override;
 
 private:
-    void CriaBarraFerramentas();
-    void AtualizaZoom();
     bool MostraRelatorio(const QByteArray &pdf);
-    void IrParaPagina(int pagina);
-    void AtualizaNavegacao();
-    bool ExigeImpressora();
-    void ConfiguraImpressao();
-    void Imprime();
-    void RestauraPapelEscolhido();
-    void ImprimeRelatorio();
-    void PedeArquivoParaSalvar();
-    void PedeArquivoParaAbrir();
 
-    Relatorio conteudo_;
     QByteArray relatorio_;
     bool relatorioProprio_ = true; // false once a saved report was loaded in its place
-    std::unique_ptr<QPrinter> impressora_;
-    QPageSize papelEscolhido_{QPageSize::A4}; // as the user last set it in the page set-up
     QPdfDocument *documento_ = nullptr;
     QPdfView *vista_ = nullptr;
-    QLabel *lbPagina_ = nullptr;
-    QLabel *lbZoom_ = nullptr;
-    QAction *primeira_ = nullptr;
-    QAction *anterior_ = nullptr;
-    QAction *proxima_ = nullptr;
-    QAction *ultima_ = nullptr;
 };
 
 } // namespace bandoro

@@ -3,8 +3,9 @@
 # saying so, otherwise): the cross-built suites pass offscreen; the installer installs
 # silently into a private Wine prefix; the installed program answers a command line, starts
 # on a private X server with the real windows platform, answers its start-up message and has
-# its colours window stepped to 4-7-3-Dourado through real input, reading 47.000; and the
-# uninstaller leaves nothing behind. Screenshots go to SCREENSHOTS_DIR when given.
+# its colours window stepped to 4-7-3-Dourado through real input, reading 47.000, and shows
+# the colour chart's preview, which saves it as PDF; and the uninstaller leaves nothing
+# behind. Screenshots go to SCREENSHOTS_DIR when given.
 #   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
 windows=$(realpath "$1")
@@ -22,6 +23,8 @@ falha() { echo "FAIL: $*" >&2; falhas=$((falhas + 1)); }
 
 export WINEPREFIX="$HOME/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 inicia_xvfb
+# Wine's own server and whatever still runs on it stop with the test, before the X server.
+trap 'wineserver -k 2>/dev/null; para_servidores' EXIT
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 
@@ -67,38 +70,64 @@ esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, 
 [ "$linha" = "$esperada" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
 
 # The windows, with Windows' own platform plugin, driven with real input (XTEST).
-janela() { xdotool search --sync --onlyvisible --name "^$1\$" | head -1; }
+janela() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+espera_janela() { [ -n "$(janela "$1")" ] || falha "no window «$1»"; }
 captura() { [ -z "$capturas" ] || { sleep 1; import -window root "$capturas/$1.png"; }; }
+tecla() { xdotool key --delay 80 "$@"; }
 [ -z "$capturas" ] || mkdir -p "$capturas"
-wine "$programa" >/dev/null 2>&1 &
-servidores_pids+=($!)
-timeout 60 xdotool search --sync --onlyvisible --name "^Informação\$" >/dev/null ||
-    falha "no start-up message"
-captura inicio
-xdotool key --delay 100 Return
-principal=$(timeout 60 bash -c "$(declare -f janela); janela 'Bandoro $versao'") ||
-    falha "no main window"
+# Starts the installed program with its arguments and answers its start-up message.
+inicia() {
+    wine "$programa" "$@" >/dev/null 2>&1 &
+    servidores_pids+=($!)
+    espera_janela "Informação"
+    captura inicio
+    tecla Return
+}
+
+# Sair, and Sim when asked to confirm.
+sai() {
+    tecla alt+r
+    espera_janela "Confirmação"
+    tecla alt+s
+    wineserver --wait
+}
+
+inicia
+espera_janela "Bandoro $versao"
 captura principal
-xdotool windowactivate --sync "$principal" 2>/dev/null || true
-xdotool key --delay 100 alt+c
-cores=$(timeout 60 bash -c "$(declare -f janela); janela 'Bandoro $versao - Por Cor'") ||
-    falha "no colours window"
+tecla alt+c
+espera_janela "Bandoro $versao - Por Cor"
 # Focus starts on the first band's up-down control; Tab goes to the next band.
 for passos in 4 7 3 4; do
-    for ((i = 0; i < passos; i++)); do xdotool key --delay 60 Up; done
-    xdotool key --delay 60 Tab
+    for ((i = 0; i < passos; i++)); do tecla Up; done
+    tecla Tab
 done
 captura por-cor
-xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab ctrl+c
+tecla ctrl+c
 sleep 1
 copiado=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
 [[ $copiado == "47.000 Ω ±5%"* ]] && echo "PASS: the colours window reads ${copiado%% (*}" ||
     falha "the colours window copied «$copiado»"
-xdotool key --delay 100 alt+f
-xdotool key --delay 100 alt+r
-sleep 1
-xdotool key --delay 100 alt+s
-wineserver --wait
+tecla alt+f
+sai
+
+# The chart's preview, from the table window the program opens after its main one; Salvar
+# writes the PDF where the user types it.
+inicia --janela tabela
+espera_janela "Bandoro $versao - Tabela de Cores"
+tecla alt+i
+espera_janela "Bandoro - Tabela de Cores dos Resistores"
+captura visualizacao
+tecla ctrl+s
+espera_janela "Salvar relatório"
+xdotool type --delay 60 'C:\tabela'
+tecla Return
+sleep 2
+head -c 5 "$WINEPREFIX/drive_c/tabela.pdf" 2>/dev/null | grep -q '%PDF-' &&
+    echo "PASS: the preview saved the chart as PDF" || falha "the preview saved no PDF"
+tecla Escape
+tecla alt+f
+sai
 
 # Uninstalled silently: nothing of it is left.
 wine "$pasta/Desinstalar.exe" /S
