@@ -57,6 +57,8 @@ void JanelaPreviaImpressao::Zoom(double fator)
 {
     vista_->setZoomMode(QPrintPreviewWidget::CustomZoom);
     vista_->setZoomFactor(fator);
+    // Unlike fitting, a zoom factor set is not told as a change of the preview.
+    AtualizaBarra();
 }
 
 double JanelaPreviaImpressao::ZoomEfetivo() const

@@ -27,6 +27,13 @@ inicia_xvfb
 trap 'wineserver -k 2>/dev/null; para_servidores' EXIT
 wineboot --init >/dev/null 2>&1
 wineserver --wait
+# The faces every Windows has, as Windows has them: Wine's own Symbol and Tahoma, and MS Sans
+# Serif as the bitmap face Windows ships (sserife.fon), in the system's font folder (Debian's
+# Wine does not offer them by itself); Arial drawn by its metric twin from Debian, as
+# fontconfig does on Linux.
+cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
+wineserver --wait
 
 # The suites, cross-built, with the Qt they were built against.
 obj="$windows/obj"
@@ -35,14 +42,27 @@ qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$obj/CMakeCache.txt")
 # program with a message box, which nobody would answer.
 mkdir -p "$obj/bin/platforms"
 cp "$qt/plugins/platforms/qoffscreen.dll" "$obj/bin/platforms/"
-# Offscreen, Qt on Windows reads its faces from one folder: Wine's (Symbol, MS Sans Serif)
-# and Debian's Arial stand-ins, as the Linux suites see them.
+# Offscreen, Qt on Windows reads its faces from one folder, with no substitutes: Wine's
+# (Symbol, MS Sans Serif), and Arial's metric twin from Debian under Arial's name, as the
+# Linux suites see them. Wine keeps the QT_ variables of Linux's own Qt away from Windows
+# programs: WINEQT_ sets them.
 fontes="$servidores_pasta/fontes"
 mkdir -p "$fontes"
-ln -s /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/liberation/*.ttf "$fontes/"
+ln -s /usr/share/wine/fonts/*.ttf "$fontes/"
+/usr/bin/python3 - "$fontes" <<'PY'
+import glob, os, sys
+from fontTools.ttLib import TTFont
+for origem in glob.glob("/usr/share/fonts/truetype/liberation/LiberationSans-*.ttf"):
+    fonte = TTFont(origem)
+    for nome in fonte["name"].names:
+        if nome.nameID in (1, 3, 4, 6, 16):  # family, id, full, PostScript, typographic
+            texto = nome.toUnicode().replace("Liberation Sans", "Arial")
+            nome.string = texto.replace("LiberationSans", "Arial")
+    fonte.save(os.path.join(sys.argv[1], os.path.basename(origem).replace("LiberationSans", "Arial")))
+PY
 for teste in "$obj"/bin/tst_*.exe; do
-    if WINEPATH="$windows/programa;$qt/bin;$obj/bin" QT_QPA_PLATFORM=offscreen \
-        QT_QPA_FONTDIR="Z:$fontes" \
+    if WINEPATH="$windows/programa;$qt/bin;$obj/bin" WINEQT_QPA_PLATFORM=offscreen \
+        WINEQT_QPA_FONTDIR="Z:$fontes" \
         timeout 300 wine "$teste" -o 'C:\teste.log,txt' >/dev/null 2>&1; then
         echo "PASS: $(basename "$teste") under Wine"
     else
@@ -71,7 +91,14 @@ esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, 
 
 # The windows, with Windows' own platform plugin, driven with real input (XTEST).
 janela() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-espera_janela() { [ -n "$(janela "$1")" ] || falha "no window «$1»"; }
+espera_janela() { [ -n "$(janela "$1")" ] || { falha "no window «$1»"; captura "falha-$falhas"; }; }
+espera_fechar() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    falha "the window «$1» stayed open"
+}
 captura() { [ -z "$capturas" ] || { sleep 1; import -window root "$capturas/$1.png"; }; }
 tecla() { xdotool key --delay 80 "$@"; }
 [ -z "$capturas" ] || mkdir -p "$capturas"
@@ -84,12 +111,14 @@ inicia() {
     tecla Return
 }
 
-# Sair, and Sim when asked to confirm.
+# Sair, and Sim when asked to confirm. Wine gives the main window back its focus only when
+# asked.
 sai() {
+    xdotool windowfocus --sync "$(janela "Bandoro $versao")"
     tecla alt+r
     espera_janela "Confirmação"
     tecla alt+s
-    wineserver --wait
+    timeout 60 wineserver --wait || { falha "the program did not end"; wineserver -k; }
 }
 
 inicia
@@ -109,6 +138,7 @@ copiado=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
 [[ $copiado == "47.000 Ω ±5%"* ]] && echo "PASS: the colours window reads ${copiado%% (*}" ||
     falha "the colours window copied «$copiado»"
 tecla alt+f
+espera_fechar "Bandoro $versao - Por Cor"
 sai
 
 # The chart's preview, from the table window the program opens after its main one; Salvar
@@ -126,7 +156,9 @@ sleep 2
 head -c 5 "$WINEPREFIX/drive_c/tabela.pdf" 2>/dev/null | grep -q '%PDF-' &&
     echo "PASS: the preview saved the chart as PDF" || falha "the preview saved no PDF"
 tecla Escape
+espera_fechar "Bandoro - Tabela de Cores dos Resistores"
 tecla alt+f
+espera_fechar "Bandoro $versao - Tabela de Cores"
 sai
 
 # Uninstalled silently: nothing of it is left.
