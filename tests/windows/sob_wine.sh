@@ -90,8 +90,19 @@ esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, 
 [ "$linha" = "$esperada" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
 
 # The windows, with Windows' own platform plugin, driven with real input (XTEST).
-janela() { timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-espera_janela() { [ -n "$(janela "$1")" ] || { falha "no window «$1»"; captura "falha-$falhas"; }; }
+# Waits for a window and gives it the keyboard, as a window manager would: there is none on
+# this X server, and Wine leaves the focus where it was.
+espera_janela() {
+    local id
+    id=$(timeout 90 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    if [ -z "$id" ]; then
+        falha "no window «$1»"
+        captura "falha-$falhas"
+        return 0
+    fi
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    sleep 0.3
+}
 espera_fechar() {
     for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
@@ -111,10 +122,9 @@ inicia() {
     tecla Return
 }
 
-# Sair, and Sim when asked to confirm. Wine gives the main window back its focus only when
-# asked.
+# Sair, and Sim when asked to confirm.
 sai() {
-    xdotool windowfocus --sync "$(janela "Bandoro $versao")"
+    espera_janela "Bandoro $versao"
     tecla alt+r
     espera_janela "Confirmação"
     tecla alt+s
@@ -152,11 +162,14 @@ tecla ctrl+s
 espera_janela "Salvar relatório"
 xdotool type --delay 60 'C:\tabela'
 tecla Return
-sleep 2
+# The file appears whole, once written.
+for _ in $(seq 200); do [ -e "$WINEPREFIX/drive_c/tabela.pdf" ] && break; sleep 0.1; done
 head -c 5 "$WINEPREFIX/drive_c/tabela.pdf" 2>/dev/null | grep -q '%PDF-' &&
     echo "PASS: the preview saved the chart as PDF" || falha "the preview saved no PDF"
+espera_janela "Bandoro - Tabela de Cores dos Resistores"
 tecla Escape
 espera_fechar "Bandoro - Tabela de Cores dos Resistores"
+espera_janela "Bandoro $versao - Tabela de Cores"
 tecla alt+f
 espera_fechar "Bandoro $versao - Tabela de Cores"
 sai
