@@ -15,6 +15,14 @@ inline constexpr char PastaFontesWine[] = "/usr/share/wine/fonts";
 // already provide (compared without regard to case), from the font files in `pasta`.
 // Returns the families registered; a missing folder or file registers nothing.
 // Call it after the application object exists and before the first window.
+#ifdef Q_OS_WIN
+// Windows has these faces itself: nothing of this is built there.
+inline QStringList RegistraFontesWine(const QString & = {})
+{
+    return {};
+}
+#else
 QStringList RegistraFontesWine(const QString &pasta = QString::fromLatin1(PastaFontesWine));
+#endif
 
 } // namespace bandoro

@@ -4,9 +4,7 @@
 #pragma once
 
 #include "Acessibilidade.h"
-#ifndef Q_OS_WIN
 #include "FontesWine.h"
-#endif
 
 #include <QApplication>
 #include <QDialog>
@@ -138,14 +136,6 @@ inline void DigitaNoCampo(QLineEdit *campo, const QString &texto)
     QTest::keyClicks(campo, texto);
 }
 
-// The faces the program registers at start-up: Wine's, on Linux; Windows has its own.
-inline void RegistraFontesDoPrograma()
-{
-#ifndef Q_OS_WIN
-    bandoro::RegistraFontesWine();
-#endif
-}
-
 // Runs a GUI test on the offscreen platform unless another one was asked for, with the
 // typefaces and accessible interfaces the program installs at start-up.
 #define BANDORO_TESTE_GUI(Classe)                                                                  \
@@ -154,7 +144,7 @@ inline void RegistraFontesDoPrograma()
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication aplicacao(argc, argv);                                                        \
-        RegistraFontesDoPrograma();                                                                \
+        bandoro::RegistraFontesWine();                                                             \
         bandoro::InstalaAcessibilidade();                                                          \
         Classe teste;                                                                              \
         return QTest::qExec(&teste, argc, argv);                                                   \

@@ -1,8 +1,6 @@
 #include "Acessibilidade.h"
 #include "BibliotecaJanelas.h"
-#ifndef Q_OS_WIN
 #include "FontesWine.h"
-#endif
 #include "ImpressaoEtiquetas.h"
 #include "UPrincipal.h"
 #include "Versao.h"
@@ -57,10 +55,8 @@ extern "C" Q_DECL_EXPORT int bandoro_executa_janelas(int argc, char *argv[])
 #ifdef BANDORO_COM_X11
     bandoro::AcertaFilaX11AoFecharJanelas();
 #endif
-#ifndef Q_OS_WIN
     // Before the main window: its start-up check must already see these faces.
     bandoro::RegistraFontesWine();
-#endif
     bandoro::InstalaAcessibilidade();
 
     bandoro::TfrPrincipal principal;

@@ -32,9 +32,6 @@ public:
         Fechar,
     };
 
-    // How much Ampliar enlarges and Reduzir shrinks.
-    static constexpr double PassoZoom = 1.25;
-
     explicit BarraVisualizacao(QWidget *pai);
 
     // `fator` 1 is the page at its printed size.

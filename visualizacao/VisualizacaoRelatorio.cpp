@@ -15,6 +15,9 @@ namespace bandoro {
 
 namespace {
 
+// How much Ampliar enlarges and Reduzir shrinks.
+constexpr double PassoZoom = 1.25;
+
 // The file the user picks in Qt's own dialog (which tests can answer), or an empty text.
 QString PedeArquivo(QWidget *pai, QFileDialog::AcceptMode modo, const QString &sugerido)
 {
@@ -86,10 +89,10 @@ void VisualizacaoRelatorio::Executa(BarraVisualizacao::Comando comando)
         Zoom(1);
         break;
     case Comando::Ampliar:
-        Zoom(ZoomEfetivo() * BarraVisualizacao::PassoZoom);
+        Zoom(ZoomEfetivo() * PassoZoom);
         break;
     case Comando::Reduzir:
-        Zoom(ZoomEfetivo() / BarraVisualizacao::PassoZoom);
+        Zoom(ZoomEfetivo() / PassoZoom);
         break;
     case Comando::Primeira:
         IrParaPagina(0);
