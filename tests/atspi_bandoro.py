@@ -79,6 +79,23 @@ def janela(qual):
         pyatspi.STATE_SHOWING)), None)
 
 
+def espera_ativa(qual):
+    """Waits for the window `qual` names to be the active one: keys typed before that go to
+    whichever window the server still gives the keyboard to."""
+    nome_janela = titulo(qual)
+    return espera(lambda: next((j for j in janelas() if j.name == nome_janela and j.getState()
+                                .contains(pyatspi.STATE_ACTIVE)), None),
+                  f"window {nome_janela!r} to be active")
+
+
+def espera_fechar(qual):
+    """Waits for the window `qual` names to be gone. A closing window still reads as showing
+    and active for a moment, so a step that opens the next one waits for this first."""
+    nome_janela = titulo(qual)
+    espera(lambda: True if janela(nome_janela) is None else None,
+           f"the window {nome_janela!r} to close")
+
+
 def texto_do_alerta(qual):
     def busca():
         alerta = janela(qual)
@@ -124,7 +141,9 @@ def visualiza_e_encerra():
     aciona("Tabela", "principal")
     aciona("Imprimir", "tabela")
     aciona("Fechar", "Bandoro - Tabela de Cores dos Resistores")
+    espera_fechar("Bandoro - Tabela de Cores dos Resistores")
     aciona("Fechar", "tabela")
+    espera_fechar("tabela")
     aciona("Sair", "principal")
     aciona("Sim", "Confirmação")
 

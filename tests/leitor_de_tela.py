@@ -13,7 +13,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_bandoro import aciona, controle, descendentes, espera, janela, titulo as titulo_de
+from atspi_bandoro import (aciona, controle, descendentes, espera, espera_ativa, espera_fechar,
+                           janela, titulo as titulo_de)
 
 PRINCIPAL = "principal"
 POR_COR = "por-cor"
@@ -162,12 +163,12 @@ def por_cor():
     espera_nome(POR_COR, "4.700", "4.700 ohms")
     aciona_passos(controle("4ª banda (tolerância), posição", POR_COR, prefixo=True), "Increase", 3)
     espera_nome(POR_COR, "4ª banda (tolerância),", "4ª banda (tolerância), posição 5 de 5")
-    aciona("Fechar", POR_COR)
+    fecha(POR_COR)
 
 
 def por_cor_cinco_faixas():
     aciona("Cor", PRINCIPAL)
-    controle("Fechar", POR_COR)
+    espera_ativa(POR_COR)
     subprocess.run(["xdotool", "key", "ctrl+5"], check=True)
     cinco = titulo_de(POR_COR) + " (5 faixas)"
     espera(lambda: janela(cinco), f"window {cinco!r}")
@@ -187,9 +188,10 @@ def por_cor_cinco_faixas():
         "[spin button] 5ª banda (tolerância), posição 0 de 9",
         "[push button] Fechar — Fecha esta janela",
     ])
+    espera_ativa(cinco)
     subprocess.run(["xdotool", "key", "ctrl+4"], check=True)
     espera_nome(POR_COR, "4ª banda (tolerância),", "4ª banda (tolerância), posição 0 de 5")
-    aciona("Fechar", POR_COR)
+    fecha(POR_COR)
 
 
 def por_valor():
@@ -202,7 +204,7 @@ def por_valor():
     ])
     if not any(n.name == "0 ohms 5%" for n in descendentes(janela(POR_VALOR))):
         falhas.append("the value window's value label does not read in ohms")
-    aciona("Fechar", POR_VALOR)
+    fecha(POR_VALOR)
 
 
 def tabela():
@@ -223,8 +225,13 @@ def tabela():
         "[push button] Imprimir — Imprimir (Ctrl+P)",
         "[push button] Fechar — Fechar (Esc)",
     ])
-    aciona("Fechar", VISUALIZACAO)
-    aciona("Fechar", TABELA)
+    fecha(VISUALIZACAO)
+    fecha(TABELA)
+
+
+def fecha(titulo):
+    aciona("Fechar", titulo)
+    espera_fechar(titulo)
 
 
 def sai():

@@ -16,7 +16,7 @@ import subprocess
 import sys
 import time
 
-from atspi_bandoro import controle, espera, janela, ponto, texto_do_alerta, titulo
+from atspi_bandoro import controle, espera_ativa, espera_fechar, ponto, texto_do_alerta, titulo
 
 PAPEIS = ["1ª banda", "2ª banda", "3ª banda (multiplicador)", "4ª banda (tolerância)"]
 VISUALIZACAO = "Bandoro - Tabela de Cores dos Resistores"
@@ -44,7 +44,9 @@ def clica(nome, janela_):
     clica_em(*ponto(controle(nome, janela_)))
 
 
-def teclas(*nomes):
+def teclas(janela_, *nomes):
+    """Types the keys into the window `janela_` once it has the keyboard."""
+    espera_ativa(janela_)
     xdotool("key", *nomes)
 
 
@@ -54,11 +56,6 @@ def pixel(x, y):
                             "txt:-"], check=True, capture_output=True, text=True).stdout
     linha = saida.splitlines()[-1]
     return linha[linha.index("(") + 1:linha.index(")")].replace(" ", "")
-
-
-def espera_fechar(janela_):
-    nome = titulo(janela_)
-    espera(lambda: True if janela(nome) is None else None, f"the window «{nome}» to close")
 
 
 def inicio():
@@ -81,7 +78,7 @@ def por_cor():
              "Dourado": "210,188,34"}
     for papel, (cor, rgb) in zip(PAPEIS, cores.items()):
         confere(f"swatch {papel}", pixel(*ponto(controle(f"{papel}: {cor}", "por-cor"))), rgb)
-    teclas("alt+f")
+    teclas("por-cor", "alt+f")
     espera_fechar("por-cor")
 
 
@@ -89,19 +86,18 @@ def por_valor():
     clica("Valor", "principal")
     for papel, descidas in zip(PAPEIS[:3], [4, 7, 3]):
         clica(papel, "por-valor")
-        teclas(*["Down"] * descidas, "Return")
+        teclas("por-valor", *["Down"] * descidas, "Return")
     confere("lbValorCalculado", controle("47.000", "por-valor", prefixo=True).name,
             "47.000 ohms 5%")
-    teclas("alt+f")
+    teclas("por-valor", "alt+f")
     espera_fechar("por-valor")
 
 
 def tabela():
     clica("Tabela", "principal")
-    controle("Fechar", "tabela")
-    teclas("alt+i")
+    teclas("tabela", "alt+i")
     controle("Página do relatório", VISUALIZACAO)
-    teclas("Escape")
+    teclas(VISUALIZACAO, "Escape")
     espera_fechar(VISUALIZACAO)
     clica("Fechar", "tabela")
     espera_fechar("tabela")
@@ -109,16 +105,14 @@ def tabela():
 
 def sai(programa):
     clica("Sair", "principal")
-    controle("Sim", "Confirmação")
-    teclas("alt+n")
+    teclas("Confirmação", "alt+n")
     espera_fechar("Confirmação")
     try:
         os.kill(programa, 0)
     except ProcessLookupError:
         falha("the program ended on «Não»")
     clica("Sair", "principal")
-    controle("Sim", "Confirmação")
-    teclas("alt+s")
+    teclas("Confirmação", "alt+s")
 
 
 def janela_pedida():
