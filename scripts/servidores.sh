@@ -27,6 +27,8 @@ para_servidores() {
 }
 trap para_servidores EXIT
 trap 'exit 130' INT TERM
+# In a test that stops at its first failing check, say which check that was.
+[[ $- == *e* ]] && trap 'echo "FAIL: ${0##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # Waits up to 10 s for a file to have content (a server writes it once it is ready).
 espera_arquivo() {
