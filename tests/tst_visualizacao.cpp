@@ -96,9 +96,13 @@ void TesteVisualizacao::salvaPeloDialogo()
         auto *dialogo = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialogo);
         QCOMPARE(dialogo->acceptMode(), QFileDialog::AcceptSave);
-        // Typed into the name field, as a user would.
+        // Typed into the name field, as a user would: once the dialog has the keyboard. While
+        // the path is typed the dialog selects the folders it passes through, and only a
+        // focused field drops them again; a folder left selected makes Return open it.
+        QVERIFY(QTest::qWaitForWindowActive(dialogo));
         auto *nome = dialogo->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(nome);
+        QTRY_VERIFY(nome->hasFocus());
         nome->clear();
         QTest::keyClicks(nome, caminho);
         QTest::keyClick(nome, Qt::Key_Return);
