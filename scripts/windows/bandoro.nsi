@@ -1,6 +1,7 @@
 ; Bandoro's Windows installer, in Portuguese. scripts/package-windows passes VERSAO, SAIDA
-; (build/windows) and ICONE, and writes instala.nsh and desinstala.nsh there: the program's
-; files, so that the uninstaller removes exactly what was installed.
+; (build/windows) and ICONE (the program's icon, which bandoro.exe also carries), and writes
+; instala.nsh and desinstala.nsh there: the program's files, so that the uninstaller removes
+; exactly what was installed.
 ; 64-bit, as the program: it runs where the program runs, also on a 64-bit-only Wine.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -40,15 +41,14 @@ FunctionEnd
 Section "Bandoro"
     !include "${SAIDA}/instala.nsh"
     SetOutPath "$INSTDIR"
-    File "/oname=bandoro.ico" "${ICONE}"
     WriteUninstaller "$INSTDIR\Desinstalar.exe"
 
     SetShellVarContext all
-    CreateShortCut "$SMPROGRAMS\Bandoro.lnk" "$INSTDIR\bandoro.exe" "" "$INSTDIR\bandoro.ico"
+    CreateShortCut "$SMPROGRAMS\Bandoro.lnk" "$INSTDIR\bandoro.exe" "" "$INSTDIR\bandoro.exe" 0
 
     WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "DisplayName" "${NOME}"
     WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "DisplayVersion" "${VERSAO}"
-    WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "DisplayIcon" "$INSTDIR\bandoro.ico"
+    WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "DisplayIcon" "$INSTDIR\bandoro.exe,0"
     WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "Publisher" "${NOME}"
     WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${CHAVE_DESINSTALAR}" "UninstallString" '"$INSTDIR\Desinstalar.exe"'
@@ -59,7 +59,6 @@ SectionEnd
 
 Section "Uninstall"
     !include "${SAIDA}/desinstala.nsh"
-    Delete "$INSTDIR\bandoro.ico"
     Delete "$INSTDIR\Desinstalar.exe"
     RMDir "$INSTDIR"
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Windows build, proven under Wine, when scripts/package-windows has made it (skipped,
 # saying so, otherwise): the cross-built suites pass offscreen; the installer installs
-# silently into a private Wine prefix; the installed program answers a command line, starts
-# on a private X server with the real windows platform, answers its start-up message and has
-# its colours window stepped to 4-7-3-Dourado through real input, reading 47.000, and shows
-# the colour chart's preview, which saves it as PDF; and the uninstaller leaves nothing
-# behind. Screenshots go to SCREENSHOTS_DIR when given.
+# silently into a private Wine prefix; the installed program carries its icon and version,
+# answers a command line, starts on a private X server with the real windows platform,
+# answers its start-up message and has its colours window stepped to 4-7-3-Dourado through
+# real input, reading 47.000, and shows the colour chart's preview, which saves it as PDF;
+# and the uninstaller leaves nothing behind. Screenshots go to SCREENSHOTS_DIR when given.
 #   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
 windows=$(realpath "$1")
@@ -84,6 +84,11 @@ done
     falha "no Start-menu entry"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' /v UninstallString \
     >/dev/null 2>&1 || falha "no uninstaller registered"
+# Explorer and the Start-menu entry take the icon and the version from the program itself.
+recursos=$(x86_64-w64-mingw32-windres -i "$pasta/bandoro.exe" -O rc)
+grep -q '"IDI_ICON1"' <<<"$recursos" || falha "bandoro.exe carries no icon"
+grep -q "VALUE \"ProductVersion\", \"$versao\"" <<<"$recursos" ||
+    falha "bandoro.exe does not carry its version $versao"
 
 linha=$(wine "$programa" --cor amarelo violeta laranja dourado 2>/dev/null | tr -d '\r')
 esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
