@@ -5,7 +5,8 @@
 # answers a command line, starts on a private X server with the real windows platform,
 # answers its start-up message and has its colours window stepped to 4-7-3-Dourado through
 # real input, reading 47.000, and shows the colour chart's preview, which saves it as PDF;
-# and the uninstaller leaves nothing behind. Screenshots go to SCREENSHOTS_DIR when given.
+# and the uninstaller leaves nothing behind. Screenshots, and the PDF the program saved, go
+# to SCREENSHOTS_DIR when given.
 #   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
 windows=$(realpath "$1")
@@ -169,8 +170,12 @@ xdotool type --delay 60 'C:\tabela'
 tecla Return
 # The file appears whole, once written.
 for _ in $(seq 200); do [ -e "$WINEPREFIX/drive_c/tabela.pdf" ] && break; sleep 0.1; done
-head -c 5 "$WINEPREFIX/drive_c/tabela.pdf" 2>/dev/null | grep -q '%PDF-' &&
-    echo "PASS: the preview saved the chart as PDF" || falha "the preview saved no PDF"
+if head -c 5 "$WINEPREFIX/drive_c/tabela.pdf" 2>/dev/null | grep -q '%PDF-'; then
+    echo "PASS: the preview saved the chart as PDF"
+    [ -z "$capturas" ] || cp "$WINEPREFIX/drive_c/tabela.pdf" "$capturas/wine-tabela.pdf"
+else
+    falha "the preview saved no PDF"
+fi
 espera_janela "Bandoro - Tabela de Cores dos Resistores"
 tecla Escape
 espera_fechar "Bandoro - Tabela de Cores dos Resistores"
