@@ -116,22 +116,7 @@ BarraVisualizacao::BarraVisualizacao(QWidget *pai) : QToolBar(pai)
         connect(acao, &QAction::triggered, this,
                 [this, comando = descricao.comando] { Q_EMIT Pedido(comando); });
 
-        switch (descricao.comando) {
-        case Comando::Primeira:
-            primeira_ = acao;
-            break;
-        case Comando::Anterior:
-            anterior_ = acao;
-            break;
-        case Comando::Proxima:
-            proxima_ = acao;
-            break;
-        case Comando::Ultima:
-            ultima_ = acao;
-            break;
-        default:
-            break;
-        }
+        acoes_.insert(descricao.comando, acao);
         switch (descricao.seguinte) {
         case Seguinte::Nada:
             break;
@@ -162,10 +147,10 @@ void BarraVisualizacao::MostraZoom(double fator)
 void BarraVisualizacao::MostraPagina(int pagina, int total)
 {
     lbPagina_->setText(QStringLiteral(" Página %1 de %2 ").arg(pagina + 1).arg(total));
-    primeira_->setEnabled(pagina > 0);
-    anterior_->setEnabled(pagina > 0);
-    proxima_->setEnabled(pagina + 1 < total);
-    ultima_->setEnabled(pagina + 1 < total);
+    for (Comando comando : {Comando::Primeira, Comando::Anterior})
+        acoes_.value(comando)->setEnabled(pagina > 0);
+    for (Comando comando : {Comando::Proxima, Comando::Ultima})
+        acoes_.value(comando)->setEnabled(pagina + 1 < total);
 }
 
 } // namespace bandoro

@@ -3,6 +3,7 @@
 // answers the commands and tells the toolbar the zoom and the page to show.
 #pragma once
 
+#include <QHash>
 #include <QToolBar>
 
 class QAction;
@@ -45,10 +46,7 @@ Q_SIGNALS:
 private:
     QLabel *lbZoom_ = nullptr;
     QLabel *lbPagina_ = nullptr;
-    QAction *primeira_ = nullptr;
-    QAction *anterior_ = nullptr;
-    QAction *proxima_ = nullptr;
-    QAction *ultima_ = nullptr;
+    QHash<Comando, QAction *> acoes_;
 };
 
 } // namespace bandoro

@@ -76,11 +76,9 @@ int JanelaPreviaImpressao::PaginaAtual() const
     return vista_->currentPage() - 1;
 }
 
-void JanelaPreviaImpressao::IrParaPagina(int pagina)
+void JanelaPreviaImpressao::MostraPagina(int pagina)
 {
-    if (pagina >= 0 && pagina < NumeroPaginas())
-        vista_->setCurrentPage(pagina + 1);
-    AtualizaBarra();
+    vista_->setCurrentPage(pagina + 1);
 }
 
 void JanelaPreviaImpressao::DesenhaNaImpressora(QPainter &pintor, int primeira, int ultima)

@@ -33,7 +33,7 @@ protected:
     void AjustaPagina() override;
     void AjustaLargura() override;
     void Zoom(double fator) override;
-    void IrParaPagina(int pagina) override;
+    void MostraPagina(int pagina) override;
     void DesenhaNaImpressora(QPainter &pintor, int primeira, int ultima) override;
 
 private:

@@ -118,11 +118,9 @@ bool JanelaVisualizacao::MostraRelatorio(const QByteArray &pdf)
     return true;
 }
 
-void JanelaVisualizacao::IrParaPagina(int pagina)
+void JanelaVisualizacao::MostraPagina(int pagina)
 {
-    if (pagina >= 0 && pagina < NumeroPaginas())
-        vista_->pageNavigator()->jump(pagina, {}, vista_->pageNavigator()->currentZoom());
-    AtualizaBarra();
+    vista_->pageNavigator()->jump(pagina, {}, vista_->pageNavigator()->currentZoom());
 }
 
 void JanelaVisualizacao::DesenhaNaImpressora(QPainter &pintor, int primeira, int ultima)

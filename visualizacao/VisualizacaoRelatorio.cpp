@@ -75,6 +75,13 @@ void VisualizacaoRelatorio::AtualizaBarra()
     barra_->MostraPagina(PaginaAtual(), NumeroPaginas());
 }
 
+void VisualizacaoRelatorio::IrParaPagina(int pagina)
+{
+    if (pagina >= 0 && pagina < NumeroPaginas())
+        MostraPagina(pagina);
+    AtualizaBarra();
+}
+
 void VisualizacaoRelatorio::Executa(BarraVisualizacao::Comando comando)
 {
     using Comando = BarraVisualizacao::Comando;

@@ -40,6 +40,8 @@ protected:
     void MostraVista(QWidget *vista);
     // The toolbar's zoom and page, as the view now has them.
     void AtualizaBarra();
+    // Shows page `pagina` (from 0) if the report has it.
+    void IrParaPagina(int pagina);
     // Saves `pdf` at `caminho`, or says why not.
     bool SalvaPdf(const QByteArray &pdf, const QString &caminho);
 
@@ -49,7 +51,8 @@ protected:
     virtual void AjustaPagina() = 0;
     virtual void AjustaLargura() = 0;
     virtual void Zoom(double fator) = 0;
-    virtual void IrParaPagina(int pagina) = 0;
+    // `pagina` (from 0) is one of the report's.
+    virtual void MostraPagina(int pagina) = 0;
     // Pages `primeira` to `ultima` (from 0) on a painter begun on the printer.
     virtual void DesenhaNaImpressora(QPainter &pintor, int primeira, int ultima) = 0;
 
