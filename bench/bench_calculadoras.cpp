@@ -11,13 +11,13 @@ namespace {
 void PassoDaCalculadoraCores(benchmark::State &estado)
 {
     bandoro::CalculadoraCores calculadora;
-    calculadora.PassoBanda(1, 4);
-    calculadora.PassoBanda(2, 7);
+    calculadora.Passo(1, 4);
+    calculadora.Passo(2, 7);
     int posicao = 0;
     for (auto _ : estado) {
-        calculadora.PassoBanda(3, posicao);
+        calculadora.Passo(3, posicao);
         posicao = (posicao + 1) % bandoro::PosicoesMultiplicador;
-        benchmark::DoNotOptimize(calculadora.lbValoresTolerados().data());
+        benchmark::DoNotOptimize(calculadora.ValoresTolerados().data());
     }
 }
 BENCHMARK(PassoDaCalculadoraCores);
@@ -25,13 +25,13 @@ BENCHMARK(PassoDaCalculadoraCores);
 void MudancaDaCalculadoraValor(benchmark::State &estado)
 {
     bandoro::CalculadoraValor calculadora;
-    calculadora.Muda(1, 4);
-    calculadora.Muda(2, 7);
+    calculadora.Passo(1, 4);
+    calculadora.Passo(2, 7);
     int item = 0;
     for (auto _ : estado) {
-        calculadora.Muda(3, item);
+        calculadora.Passo(3, item);
         item = (item + 1) % bandoro::PosicoesMultiplicador;
-        benchmark::DoNotOptimize(calculadora.lbValoresTolerados().data());
+        benchmark::DoNotOptimize(calculadora.ValoresTolerados().data());
     }
 }
 BENCHMARK(MudancaDaCalculadoraValor);

@@ -27,7 +27,26 @@ std::size_t CalculadoraCores::Indice(int banda)
     return static_cast<std::size_t>(banda - 1);
 }
 
-TIndiceCor CalculadoraCores::DefineBanda(int banda, int posicao)
+std::vector<std::string_view> CalculadoraCores::Itens(int banda) const
+{
+    std::vector<std::string_view> itens;
+    switch (Indice(banda) + 1) {
+    case BandaMultiplicador:
+        itens.assign(SufixosMultiplicador.begin(), SufixosMultiplicador.end());
+        break;
+    case BandaTolerancia:
+        for (const Significado &s : ToleranciasProjetadas)
+            itens.push_back(s.texto);
+        break;
+    default:
+        for (const Significado &s : DigitosDoCodigo)
+            itens.push_back(s.texto);
+        break;
+    }
+    return itens;
+}
+
+void CalculadoraCores::DefinePosicao(int banda, int posicao)
 {
     const std::size_t i = Indice(banda);
     TIndiceCor cor = 0;
@@ -48,32 +67,41 @@ TIndiceCor CalculadoraCores::DefineBanda(int banda, int posicao)
     }
     posicoes_[i] = posicao;
     indicesCor_[i] = cor;
-    lbVal_[i] = std::move(texto);
-    return cor;
+    textosBanda_[i] = std::move(texto);
 }
 
-void CalculadoraCores::CalculaValor()
+void CalculadoraCores::Calcula()
 {
-    const std::string digitos = lbVal_[0] + lbVal_[1];
+    const std::string digitos = textosBanda_[0] + textosBanda_[1];
     const int multiplicador = posicoes_[BandaMultiplicador - 1];
     if (multiplicador == DivideDez)
-        lbFinal_ = TextoGeral(LeInteiro(digitos) / 10.0);
+        valor_ = TextoGeral(LeInteiro(digitos) / 10.0);
     else if (multiplicador == DivideCem)
-        lbFinal_ = TextoGeral(LeInteiro(digitos) / 100.0);
+        valor_ = TextoGeral(LeInteiro(digitos) / 100.0);
     else if (multiplicador == 0)
-        lbFinal_ = TextoGeral(LeInteiro(digitos)); // the suffix is still " " right after opening
+        valor_ = TextoGeral(LeInteiro(digitos)); // the suffix is still " " right after opening
     else
-        lbFinal_ = TextoGeral(LeInteiro(digitos + lbVal_[BandaMultiplicador - 1]));
-    lbFinal_ += SinalOhm;
+        valor_ = TextoGeral(LeInteiro(digitos + textosBanda_[BandaMultiplicador - 1]));
+    valor_ += SinalOhm;
 
     // A zero value goes through the same road and shows "0W ~ 0W" with the current margin,
     // so that no range of an earlier value stays on screen.
-    const std::string &tolerancia = lbVal_[BandaTolerancia - 1];
-    const double v = LeNumero(std::string_view(lbFinal_).substr(0, lbFinal_.size() - 1));
+    const std::string &tolerancia = textosBanda_[BandaTolerancia - 1];
+    const double v = LeNumero(std::string_view(valor_).substr(0, valor_.size() - 1));
     const int t = LeInteiro(std::string_view(tolerancia).substr(0, tolerancia.size() - 1));
-    lbValoresTolerados_ = TextoFaixaTolerada(v, t);
-    lbMargem_ = "Valores Tolerados: " + tolerancia;
-    lbFinal_ = FormataNumero(v, Padrao::P4) + SinalOhm;
+    valoresTolerados_ = TextoFaixaTolerada(v, t);
+    margem_ = "Valores Tolerados: " + tolerancia;
+    valor_ = FormataNumero(v, Padrao::P4) + SinalOhm;
+}
+
+Leitura CalculadoraCores::LeituraAtual() const
+{
+    return LeCores(indicesCor_);
+}
+
+std::string CalculadoraCores::ValorComTolerancia() const
+{
+    return valor_ + ' ' + textosBanda_[BandaTolerancia - 1];
 }
 
 } // namespace bandoro

@@ -1,8 +1,9 @@
-// Identification by colour. Each band step writes the text its window shows (digit,
-// multiplier suffix, tolerance), and CalculaValor rebuilds the ideal value, the tolerated
-// range and the margin by reading those texts back.
+// Identification by colour with four bands, as designed. Each band step writes the text its
+// window shows (digit, multiplier suffix, tolerance), and Calcula rebuilds the ideal value,
+// the tolerated range and the margin by reading those texts back.
 #pragma once
 
+#include "Calculadora.h"
 #include "CodigoCores.h"
 
 #include <array>
@@ -10,42 +11,42 @@
 
 namespace bandoro {
 
-class CalculadoraCores {
+class CalculadoraCores final : public Calculadora {
 public:
     static constexpr int NumeroBandas = 4;
 
-    // The initial texts are those CalculaValor gives for four bands at position 0.
+    // The initial texts are those Calcula gives for four bands at position 0, but for the
+    // multiplier's, which is a space until its band is first stepped.
     CalculadoraCores() = default;
 
-    // Records band 1..4 at a new position: its text and colour index. The value texts are
-    // only rebuilt by CalculaValor, which the window runs once the band is painted.
-    // Throws std::out_of_range for a band or position outside its range.
-    TIndiceCor DefineBanda(int banda, int posicao);
-    void CalculaValor();
-    void PassoBanda(int banda, int posicao)
-    {
-        DefineBanda(banda, posicao);
-        CalculaValor();
-    }
+    int Faixas() const override { return NumeroBandas; }
+    std::vector<std::string_view> Itens(int banda) const override;
+    int Posicao(int banda) const override { return posicoes_.at(Indice(banda)); }
 
-    int Posicao(int banda) const { return posicoes_.at(Indice(banda)); }
-    TIndiceCor IndiceCor(int banda) const { return indicesCor_.at(Indice(banda)); }
+    // Records the band's text and colour; the value texts wait for Calcula.
+    void DefinePosicao(int banda, int posicao) override;
+    void Calcula() override;
+
+    TIndiceCor IndiceCor(int banda) const override { return indicesCor_.at(Indice(banda)); }
     const std::array<TIndiceCor, NumeroBandas> &IndicesCor() const { return indicesCor_; }
+    std::string TextoBanda(int banda) const override { return textosBanda_.at(Indice(banda)); }
+    Leitura LeituraAtual() const override;
 
-    const std::string &lbVal(int banda) const { return lbVal_.at(Indice(banda)); }
-    const std::string &lbFinal() const { return lbFinal_; }
-    const std::string &lbValoresTolerados() const { return lbValoresTolerados_; }
-    const std::string &lbMargem() const { return lbMargem_; }
+    std::string Valor() const override { return valor_; }
+    // The value and the tolerance band's text: «47.000W 5%».
+    std::string ValorComTolerancia() const override;
+    std::string ValoresTolerados() const override { return valoresTolerados_; }
+    std::string Margem() const override { return margem_; }
 
 private:
     static std::size_t Indice(int banda);
 
     std::array<int, NumeroBandas> posicoes_{0, 0, 0, 0};
     std::array<TIndiceCor, NumeroBandas> indicesCor_{0, 0, 0, 1};
-    std::array<std::string, NumeroBandas> lbVal_{"0", "0", " ", "1%"};
-    std::string lbFinal_ = "0W";
-    std::string lbValoresTolerados_ = "0W ~ 0W";
-    std::string lbMargem_ = "Valores Tolerados: 1%";
+    std::array<std::string, NumeroBandas> textosBanda_{"0", "0", " ", "1%"};
+    std::string valor_ = "0W";
+    std::string valoresTolerados_ = "0W ~ 0W";
+    std::string margem_ = "Valores Tolerados: 1%";
 };
 
 } // namespace bandoro

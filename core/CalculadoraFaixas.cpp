@@ -36,6 +36,14 @@ std::span<const Significado> CalculadoraFaixas::PosicoesDa(int banda) const
     return Posicoes(Faixas(), PapelDa(banda));
 }
 
+std::vector<std::string_view> CalculadoraFaixas::Itens(int banda) const
+{
+    std::vector<std::string_view> itens;
+    for (const Significado &s : PosicoesDa(banda))
+        itens.push_back(s.texto);
+    return itens;
+}
+
 void CalculadoraFaixas::DefinePosicao(int banda, int posicao)
 {
     std::vector<int> novas = posicoes_;
@@ -44,27 +52,27 @@ void CalculadoraFaixas::DefinePosicao(int banda, int posicao)
     posicoes_ = std::move(novas);
 }
 
-std::string_view CalculadoraFaixas::TextoBanda(int banda) const
+std::string CalculadoraFaixas::TextoBanda(int banda) const
 {
-    return PosicoesDa(banda)[std::size_t(Posicao(banda))].texto;
+    return std::string(PosicoesDa(banda)[std::size_t(Posicao(banda))].texto);
 }
 
-std::string CalculadoraFaixas::lbFinal() const
+std::string CalculadoraFaixas::Valor() const
 {
     return ValorArmazenado(leitura_);
 }
 
-std::string CalculadoraFaixas::lbValoresTolerados() const
+std::string CalculadoraFaixas::ValoresTolerados() const
 {
     return FaixaArmazenada(leitura_);
 }
 
-std::string CalculadoraFaixas::lbMargem() const
+std::string CalculadoraFaixas::Margem() const
 {
     return "Valores Tolerados: " + TextoTolerancia(leitura_);
 }
 
-std::string CalculadoraFaixas::lbValorCalculado() const
+std::string CalculadoraFaixas::ValorComTolerancia() const
 {
     return ValorArmazenadoComTolerancia(leitura_);
 }

@@ -1,7 +1,8 @@
-// Identification with 3, 5 or 6 bands: each band is at a position of its role's list in the
-// code (Posicoes), and the texts a calculator window shows follow from the exact reading.
+// Identification with 3, 5 or 6 bands, in either window: each band is at a position of its
+// role's list in the code (Posicoes), and every text follows at once from the exact reading.
 #pragma once
 
+#include "Calculadora.h"
 #include "CodigoFaixas.h"
 
 #include <string>
@@ -9,34 +10,31 @@
 
 namespace bandoro {
 
-class CalculadoraFaixas {
+class CalculadoraFaixas final : public Calculadora {
 public:
     // Black digits and multiplier, brown tolerance (1 %), and a brown coefficient (100 ppm/K):
     // 0 Ω. Throws ErroCodigo for a count the code does not have.
     explicit CalculadoraFaixas(int faixas);
 
-    int Faixas() const { return int(posicoes_.size()); }
-    Papel PapelDa(int banda) const { return Papeis(Faixas())[Indice(banda)]; }
-    std::span<const Significado> PosicoesDa(int banda) const;
+    int Faixas() const override { return int(posicoes_.size()); }
+    std::vector<std::string_view> Itens(int banda) const override;
+    int Posicao(int banda) const override { return posicoes_[Indice(banda)]; }
 
-    // Band 1..Faixas() at a position of its list; throws std::out_of_range outside either.
-    void DefinePosicao(int banda, int posicao);
-    int Posicao(int banda) const { return posicoes_[Indice(banda)]; }
+    void DefinePosicao(int banda, int posicao) override;
 
-    const Leitura &Atual() const { return leitura_; }
-    TIndiceCor IndiceCor(int banda) const { return leitura_.cores[Indice(banda)]; }
-    std::string_view TextoBanda(int banda) const;
+    TIndiceCor IndiceCor(int banda) const override { return leitura_.cores[Indice(banda)]; }
+    std::string TextoBanda(int banda) const override;
+    Leitura LeituraAtual() const override { return leitura_; }
 
-    // As the four-band windows write them, "W" standing for the ohm sign: «4.750W»,
-    // «4.702,5W ~ 4.797,5W», «Valores Tolerados: 1%», and the value with its tolerance,
-    // «4.750W 1%».
-    std::string lbFinal() const;
-    std::string lbValoresTolerados() const;
-    std::string lbMargem() const;
-    std::string lbValorCalculado() const;
+    // «4.750W», «4.750W 1%», «4.702,5W ~ 4.797,5W», «Valores Tolerados: 1%».
+    std::string Valor() const override;
+    std::string ValorComTolerancia() const override;
+    std::string ValoresTolerados() const override;
+    std::string Margem() const override;
 
 private:
     std::size_t Indice(int banda) const;
+    std::span<const Significado> PosicoesDa(int banda) const;
 
     std::vector<int> posicoes_;
     Leitura leitura_;

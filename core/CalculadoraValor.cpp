@@ -27,7 +27,7 @@ constexpr int DivideCem = 9;
 
 } // namespace
 
-std::span<const std::string_view> CalculadoraValor::Itens(int lista)
+std::span<const std::string_view> CalculadoraValor::ItensDaLista(int lista)
 {
     switch (Indice(lista) + 1) {
     case 1:
@@ -44,7 +44,19 @@ std::span<const std::string_view> CalculadoraValor::Itens(int lista)
 CalculadoraValor::CalculadoraValor()
 {
     AtualizaValor();
-    CalculaFaixaTolerada();
+    Calcula();
+}
+
+std::vector<std::string_view> CalculadoraValor::Itens(int lista) const
+{
+    const std::span<const std::string_view> itens = ItensDaLista(lista);
+    return {itens.begin(), itens.end()};
+}
+
+bool CalculadoraValor::Habilitada(int lista) const
+{
+    // Without a first digit there is nothing to multiply.
+    return Indice(lista) + 1 != ListaMultiplicador || itens_[0] != 0;
 }
 
 std::size_t CalculadoraValor::Indice(int lista)
@@ -54,19 +66,17 @@ std::size_t CalculadoraValor::Indice(int lista)
     return static_cast<std::size_t>(lista - 1);
 }
 
-void CalculadoraValor::Seleciona(int lista, int indice)
+void CalculadoraValor::DefinePosicao(int lista, int posicao)
 {
-    if (indice < 0 || static_cast<std::size_t>(indice) >= Itens(lista).size())
-        throw std::out_of_range("item inexistente: " + std::to_string(indice));
-    itens_[Indice(lista)] = indice;
+    if (posicao < 0 || static_cast<std::size_t>(posicao) >= ItensDaLista(lista).size())
+        throw std::out_of_range("item inexistente: " + std::to_string(posicao));
+    itens_[Indice(lista)] = posicao;
     AtualizaValor();
 }
 
 void CalculadoraValor::AtualizaValor()
 {
-    // Without a first digit there is nothing to multiply.
-    multiplicadorHabilitado_ = itens_[0] != 0;
-    if (!multiplicadorHabilitado_)
+    if (!Habilitada(ListaMultiplicador))
         itens_[ListaMultiplicador - 1] = 0;
 
     const int multiplicador = itens_[ListaMultiplicador - 1];
@@ -79,20 +89,35 @@ void CalculadoraValor::AtualizaValor()
         texto = std::string(TextoItem(1)) + std::string(TextoItem(2)) +
                 std::string(TextoItem(ListaMultiplicador));
 
-    lbValorCalculado_ = FormataNumero(LeNumero(RemovePontos(texto)), Padrao::P2) + SinalOhm + ' ' +
-                        std::string(TextoItem(4));
+    valorComTolerancia_ = FormataNumero(LeNumero(RemovePontos(texto)), Padrao::P2) + SinalOhm +
+                          ' ' + std::string(TextoItem(4));
 
     indicesCor_ = {IndiceCorDigito(itens_[0]), IndiceCorDigito(itens_[1]),
                    IndiceCorMultiplicador(multiplicador), IndiceCorTolerancia(itens_[3])};
 }
 
-void CalculadoraValor::CalculaFaixaTolerada()
+void CalculadoraValor::Calcula()
 {
-    std::string valor = RemovePontos(lbValorCalculado_);
+    std::string valor = RemovePontos(valorComTolerancia_);
     valor.erase(std::min(valor.find(SinalOhm), valor.size()));
     const std::string_view tolerancia = TextoItem(4);
-    lbValoresTolerados_ =
+    valoresTolerados_ =
         TextoFaixaTolerada(LeNumero(valor), LeInteiro(tolerancia.substr(0, tolerancia.size() - 1)));
+}
+
+Leitura CalculadoraValor::LeituraAtual() const
+{
+    return LeCores(indicesCor_);
+}
+
+std::string CalculadoraValor::Valor() const
+{
+    return valorComTolerancia_.substr(0, valorComTolerancia_.find(' '));
+}
+
+std::string CalculadoraValor::Margem() const
+{
+    return "Valores Tolerados: " + std::string(TextoItem(4));
 }
 
 } // namespace bandoro

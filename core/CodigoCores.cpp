@@ -1,7 +1,5 @@
 #include "CodigoCores.h"
 
-#include "CodigoFaixas.h"
-
 #include <stdexcept>
 #include <string>
 
@@ -15,13 +13,10 @@ void ExigeFaixa(int valor, int quantidade, const char *oque)
         throw std::out_of_range(std::string(oque) + " fora da faixa: " + std::to_string(valor));
 }
 
-// The four-band code's tolerance band: brown to yellow stand for 1% to 4%, then gold 5% and
-// silver 10%.
 const Significado &ToleranciaNaPosicao(int posicao)
 {
-    const std::span<const Significado> tolerancias = Posicoes(4, Papel::Tolerancia);
-    ExigeFaixa(posicao, int(tolerancias.size()), "posição da tolerância");
-    return tolerancias[std::size_t(posicao)];
+    ExigeFaixa(posicao, PosicoesTolerancia, "posição da tolerância");
+    return ToleranciasProjetadas[std::size_t(posicao)];
 }
 
 } // namespace
@@ -46,9 +41,8 @@ TIndiceCor IndiceCorDigito(int digito)
 
 TIndiceCor IndiceCorMultiplicador(int posicao)
 {
-    const std::span<const Significado> multiplicadores = Posicoes(4, Papel::Multiplicador);
-    ExigeFaixa(posicao, int(multiplicadores.size()), "posição do multiplicador");
-    return multiplicadores[std::size_t(posicao)].cor;
+    ExigeFaixa(posicao, PosicoesMultiplicador, "posição do multiplicador");
+    return MultiplicadoresProjetados[std::size_t(posicao)].cor;
 }
 
 TIndiceCor IndiceCorTolerancia(int posicao)

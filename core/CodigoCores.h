@@ -1,7 +1,10 @@
 // The four-band resistor colour code: the band colours, their names, and what each position
-// of the multiplier and tolerance bands means. Rosa, the last colour, is not in the four-band
-// code: it is the ×0,001 multiplier of the code for 3, 5 and 6 bands (CodigoFaixas.h).
+// of the digit, multiplier and tolerance bands means. Rosa, the last colour, is not in the
+// four-band code: it is the ×0,001 multiplier of the code for 3, 5 and 6 bands
+// (CodigoFaixas.h), which builds on the tables here.
 #pragma once
+
+#include "ValorExato.h"
 
 #include <array>
 #include <cstdint>
@@ -46,6 +49,51 @@ inline constexpr TIndiceCor Preto = 0, Marrom = 1, Vermelho = 2, Laranja = 3, Am
 inline constexpr TIndiceCor Dourado = 10;
 inline constexpr TIndiceCor Prata = 11;
 inline constexpr TIndiceCor Rosa = 12;
+
+// What one colour means in a band of some role: the digit, the multiplier (a power of ten),
+// the tolerance in percent, or the temperature coefficient in ppm/K; and how a window
+// writes it ("4", "×1k", "0,05%", "100": the coefficient's unit goes in its heading).
+struct Significado {
+    TIndiceCor cor;
+    ValorExato valor;
+    std::string_view texto;
+};
+
+// The four-band code as designed, each list in the order a window steps through it: the
+// digits, the multipliers (black to violet, then gold and silver) and the tolerances (brown
+// to yellow stand for 1% to 4%, then gold 5% and silver 10%).
+inline constexpr std::array<Significado, PosicoesDigito> DigitosDoCodigo{{
+    {Preto, {0}, "0"},
+    {Marrom, {1}, "1"},
+    {Vermelho, {2}, "2"},
+    {Laranja, {3}, "3"},
+    {Amarelo, {4}, "4"},
+    {Verde, {5}, "5"},
+    {Azul, {6}, "6"},
+    {Violeta, {7}, "7"},
+    {Cinza, {8}, "8"},
+    {Branco, {9}, "9"},
+}};
+inline constexpr std::array<Significado, PosicoesMultiplicador> MultiplicadoresProjetados{{
+    {Preto, {1, 0}, "×1"},
+    {Marrom, {1, 1}, "×10"},
+    {Vermelho, {1, 2}, "×100"},
+    {Laranja, {1, 3}, "×1k"},
+    {Amarelo, {1, 4}, "×10k"},
+    {Verde, {1, 5}, "×100k"},
+    {Azul, {1, 6}, "×1M"},
+    {Violeta, {1, 7}, "×10M"},
+    {Dourado, {1, -1}, "×0,1"},
+    {Prata, {1, -2}, "×0,01"},
+}};
+inline constexpr std::array<Significado, PosicoesTolerancia> ToleranciasProjetadas{{
+    {Marrom, {1}, "1%"},
+    {Vermelho, {2}, "2%"},
+    {Laranja, {3}, "3%"},
+    {Amarelo, {4}, "4%"},
+    {Dourado, {5}, "5%"},
+    {Prata, {10}, "10%"},
+}};
 
 // Each lookup throws std::out_of_range for a position or index outside its range.
 ValorCor CorDoIndice(int indice);

@@ -12,24 +12,6 @@ constexpr ValorExato Dez(int expoente)
     return ValorExato::PotenciaDez(expoente);
 }
 
-constexpr Significado Digitos[] = {
-    {Preto, {0}, "0"},   {Marrom, {1}, "1"}, {Vermelho, {2}, "2"}, {Laranja, {3}, "3"},
-    {Amarelo, {4}, "4"}, {Verde, {5}, "5"},  {Azul, {6}, "6"},     {Violeta, {7}, "7"},
-    {Cinza, {8}, "8"},   {Branco, {9}, "9"},
-};
-
-// The designed four-band code.
-constexpr Significado Multiplicadores4[] = {
-    {Preto, Dez(0), "×1"},     {Marrom, Dez(1), "×10"},   {Vermelho, Dez(2), "×100"},
-    {Laranja, Dez(3), "×1k"},  {Amarelo, Dez(4), "×10k"}, {Verde, Dez(5), "×100k"},
-    {Azul, Dez(6), "×1M"},     {Violeta, Dez(7), "×10M"}, {Dourado, Dez(-1), "×0,1"},
-    {Prata, Dez(-2), "×0,01"},
-};
-constexpr Significado Tolerancias4[] = {
-    {Marrom, {1}, "1%"},  {Vermelho, {2}, "2%"}, {Laranja, {3}, "3%"},
-    {Amarelo, {4}, "4%"}, {Dourado, {5}, "5%"},  {Prata, {10}, "10%"},
-};
-
 // IEC 60062:2016, table 1.
 constexpr Significado MultiplicadoresIEC[] = {
     {Preto, Dez(0), "×1"},     {Marrom, Dez(1), "×10"},    {Vermelho, Dez(2), "×100"},
@@ -229,11 +211,12 @@ std::span<const Significado> Posicoes(int faixas, Papel papel)
     const bool projetado = faixas == 4;
     switch (papel) {
     case Digito:
-        return Digitos;
+        return DigitosDoCodigo;
     case Multiplicador:
-        return projetado ? std::span<const Significado>(Multiplicadores4) : MultiplicadoresIEC;
+        return projetado ? std::span<const Significado>(MultiplicadoresProjetados)
+                         : MultiplicadoresIEC;
     case Tolerancia:
-        return projetado ? std::span<const Significado>(Tolerancias4) : ToleranciasIEC;
+        return projetado ? std::span<const Significado>(ToleranciasProjetadas) : ToleranciasIEC;
     case Coeficiente:
         return Coeficientes;
     case Papel::ZeroOhm:

@@ -24,15 +24,6 @@ namespace bandoro {
 
 enum class Papel { Digito, Multiplicador, Tolerancia, Coeficiente, ZeroOhm };
 
-// What one colour means in a band of some role: the digit, the multiplier (a power of ten),
-// the tolerance in percent, or the temperature coefficient in ppm/K; and how a window
-// writes it ("4", "×1k", "0,05%", "100": the coefficient's unit goes in its heading).
-struct Significado {
-    TIndiceCor cor;
-    ValorExato valor;
-    std::string_view texto;
-};
-
 // What a band of that role is, in words: «algarismo», «multiplicador», «tolerância»,
 // «coeficiente de temperatura».
 std::string_view NomeDoPapel(Papel papel);

@@ -3,9 +3,12 @@
 // ±0,01 % gives 0,0009999 Ω ~ 0,0010001 Ω to the last digit, as binary floating point cannot.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
+
+// After <string>: Qt's moc, which reads this header wherever a window or a test includes it,
+// fails on <concepts> when <compare> is the first library header it meets.
+#include <compare>
 
 namespace bandoro {
 

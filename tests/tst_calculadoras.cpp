@@ -26,12 +26,7 @@ private Q_SLOTS:
     void asDuasCalculadorasConcordam();
 };
 
-static Indices IndicesCores(const CalculadoraCores &c)
-{
-    return {c.IndiceCor(1), c.IndiceCor(2), c.IndiceCor(3), c.IndiceCor(4)};
-}
-
-static Indices IndicesCores(const CalculadoraValor &c)
+static Indices IndicesCores(const Calculadora &c)
 {
     return {c.IndiceCor(1), c.IndiceCor(2), c.IndiceCor(3), c.IndiceCor(4)};
 }
@@ -39,10 +34,10 @@ static Indices IndicesCores(const CalculadoraValor &c)
 void TesteCalculadoras::coresAoAbrir()
 {
     const CalculadoraCores c;
-    QCOMPARE(c.lbFinal(), "0W");
-    QCOMPARE(c.lbValoresTolerados(), "0W ~ 0W");
-    QCOMPARE(c.lbMargem(), "Valores Tolerados: 1%");
-    QCOMPARE(c.lbVal(3), " ");
+    QCOMPARE(c.Valor(), "0W");
+    QCOMPARE(c.ValoresTolerados(), "0W ~ 0W");
+    QCOMPARE(c.Margem(), "Valores Tolerados: 1%");
+    QCOMPARE(c.TextoBanda(3), " ");
     QCOMPARE(IndicesCores(c), Indices({0, 0, 0, 1}));
 }
 
@@ -94,51 +89,51 @@ void TesteCalculadoras::coresParaValor()
 
     CalculadoraCores c;
     for (int banda = 1; banda <= 4; ++banda)
-        c.PassoBanda(banda, posicoes[banda - 1]);
-    QCOMPARE(QString::fromStdString(c.lbVal(3)), sufixo);
-    QCOMPARE(QString::fromStdString(c.lbFinal()), ideal);
-    QCOMPARE(QString::fromStdString(c.lbValoresTolerados()), faixa);
-    QCOMPARE(QString::fromStdString(c.lbMargem()), margem);
+        c.Passo(banda, posicoes[banda - 1]);
+    QCOMPARE(QString::fromStdString(c.TextoBanda(3)), sufixo);
+    QCOMPARE(QString::fromStdString(c.Valor()), ideal);
+    QCOMPARE(QString::fromStdString(c.ValoresTolerados()), faixa);
+    QCOMPARE(QString::fromStdString(c.Margem()), margem);
     QCOMPARE(IndicesCores(c), cores);
 }
 
 void TesteCalculadoras::coresValorZeroNaoMostraFaixaAntiga()
 {
     CalculadoraCores c;
-    c.PassoBanda(1, 4);
-    c.PassoBanda(2, 7);
-    c.PassoBanda(3, 3);
-    QCOMPARE(c.lbValoresTolerados(), "46.530W ~ 47.470W");
-    c.PassoBanda(4, 5);
-    c.PassoBanda(1, 0);
-    c.PassoBanda(2, 0);
-    QCOMPARE(c.lbFinal(), "0W");
-    QCOMPARE(c.lbValoresTolerados(), "0W ~ 0W");
-    QCOMPARE(c.lbMargem(), "Valores Tolerados: 10%");
+    c.Passo(1, 4);
+    c.Passo(2, 7);
+    c.Passo(3, 3);
+    QCOMPARE(c.ValoresTolerados(), "46.530W ~ 47.470W");
+    c.Passo(4, 5);
+    c.Passo(1, 0);
+    c.Passo(2, 0);
+    QCOMPARE(c.Valor(), "0W");
+    QCOMPARE(c.ValoresTolerados(), "0W ~ 0W");
+    QCOMPARE(c.Margem(), "Valores Tolerados: 10%");
 }
 
 void TesteCalculadoras::coresRecusaBandaOuPosicaoInexistente()
 {
     CalculadoraCores c;
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.PassoBanda(0, 0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.PassoBanda(5, 0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.PassoBanda(1, 10));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.PassoBanda(3, -1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.PassoBanda(4, 6));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(0, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(5, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(1, 10));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(3, -1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(4, 6));
     // A refused step leaves the state as it was.
-    QCOMPARE(c.lbFinal(), "0W");
-    QCOMPARE(c.lbVal(4), "1%");
+    QCOMPARE(c.Valor(), "0W");
+    QCOMPARE(c.TextoBanda(4), "1%");
     QCOMPARE(IndicesCores(c), Indices({0, 0, 0, 1}));
 }
 
 void TesteCalculadoras::valorAoAbrir()
 {
     const CalculadoraValor c;
-    QCOMPARE(c.lbValorCalculado(), "0W 5%");
-    QCOMPARE(c.lbValoresTolerados(), "0W ~ 0W");
+    QCOMPARE(c.ValorComTolerancia(), "0W 5%");
+    QCOMPARE(c.ValoresTolerados(), "0W ~ 0W");
     QCOMPARE(IndicesCores(c), Indices({0, 0, 0, 10}));
-    QVERIFY(!c.MultiplicadorHabilitado());
-    QCOMPARE(c.Item(4), 4);
+    QVERIFY(!c.Habilitada(CalculadoraValor::ListaMultiplicador));
+    QCOMPARE(c.Posicao(4), 4);
 }
 
 // clang-format off
@@ -176,37 +171,37 @@ void TesteCalculadoras::valorParaCores()
 
     CalculadoraValor c;
     for (int lista = 1; lista <= 4; ++lista)
-        c.Muda(lista, itens[lista - 1]);
-    QCOMPARE(QString::fromStdString(c.lbValorCalculado()), valor);
-    QCOMPARE(QString::fromStdString(c.lbValoresTolerados()), faixa);
+        c.Passo(lista, itens[lista - 1]);
+    QCOMPARE(QString::fromStdString(c.ValorComTolerancia()), valor);
+    QCOMPARE(QString::fromStdString(c.ValoresTolerados()), faixa);
     QCOMPARE(IndicesCores(c), cores);
 }
 
 void TesteCalculadoras::valorPrimeiroDigitoVazioZeraMultiplicador()
 {
     CalculadoraValor c;
-    c.Muda(1, 4);
-    QVERIFY(c.MultiplicadorHabilitado());
-    c.Muda(2, 7);
-    c.Muda(3, 8);
-    QCOMPARE(c.lbValorCalculado(), "4,7W 5%");
-    c.Muda(1, 0);
-    QVERIFY(!c.MultiplicadorHabilitado());
-    QCOMPARE(c.Item(3), 0);
-    QCOMPARE(c.lbValorCalculado(), "7W 5%");
-    QCOMPARE(c.lbValoresTolerados(), "6,65W ~ 7,35W");
+    c.Passo(1, 4);
+    QVERIFY(c.Habilitada(CalculadoraValor::ListaMultiplicador));
+    c.Passo(2, 7);
+    c.Passo(3, 8);
+    QCOMPARE(c.ValorComTolerancia(), "4,7W 5%");
+    c.Passo(1, 0);
+    QVERIFY(!c.Habilitada(CalculadoraValor::ListaMultiplicador));
+    QCOMPARE(c.Posicao(3), 0);
+    QCOMPARE(c.ValorComTolerancia(), "7W 5%");
+    QCOMPARE(c.ValoresTolerados(), "6,65W ~ 7,35W");
     QCOMPARE(c.IndiceCor(3), TIndiceCor(0));
 }
 
 void TesteCalculadoras::valorRecusaListaOuItemInexistente()
 {
     CalculadoraValor c;
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Muda(0, 0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Muda(5, 0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Muda(1, 10));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Muda(4, 6));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Muda(3, -1));
-    QCOMPARE(c.lbValorCalculado(), "0W 5%");
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(0, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(5, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(1, 10));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(4, 6));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, c.Passo(3, -1));
+    QCOMPARE(c.ValorComTolerancia(), "0W 5%");
 }
 
 // Both roads from bands to texts must agree on every resistor with a non-zero first digit.
@@ -221,17 +216,17 @@ void TesteCalculadoras::asDuasCalculadorasConcordam()
                     CalculadoraValor valor;
                     const int posicoes[] = {d1, d2, m, t};
                     for (int banda = 1; banda <= 4; ++banda) {
-                        cores.PassoBanda(banda, posicoes[banda - 1]);
-                        valor.Muda(banda, posicoes[banda - 1]);
+                        cores.Passo(banda, posicoes[banda - 1]);
+                        valor.Passo(banda, posicoes[banda - 1]);
                     }
                     const std::string esperado =
-                        cores.lbFinal() + ' ' + std::string(TextoTolerancia(t));
-                    if ((valor.lbValorCalculado() != esperado ||
-                         valor.lbValoresTolerados() != cores.lbValoresTolerados() ||
+                        cores.Valor() + ' ' + std::string(TextoTolerancia(t));
+                    if ((valor.ValorComTolerancia() != esperado ||
+                         valor.ValoresTolerados() != cores.ValoresTolerados() ||
                          IndicesCores(valor) != IndicesCores(cores)) &&
                         ++falhas <= 5)
                         qWarning("%d-%d-%d-%d: %s / %s", d1, d2, m, t,
-                                 valor.lbValorCalculado().c_str(), esperado.c_str());
+                                 valor.ValorComTolerancia().c_str(), esperado.c_str());
                 }
     QCOMPARE(falhas, 0);
 }

@@ -516,21 +516,21 @@ void TesteCodigoFaixas::leituraAoContrario()
 void TesteCodigoFaixas::calculadoraDeCincoFaixas()
 {
     CalculadoraFaixas calculadora(5);
-    QCOMPARE(Texto(calculadora.lbFinal()), "0W");
-    QCOMPARE(Texto(calculadora.lbMargem()), "Valores Tolerados: 1%");
+    QCOMPARE(Texto(calculadora.Valor()), "0W");
+    QCOMPARE(Texto(calculadora.Margem()), "Valores Tolerados: 1%");
     // Amarelo, Violeta, Verde, ×10 (Marrom), 1 % (Marrom).
     for (auto [banda, posicao] : {std::pair{1, 4}, {2, 7}, {3, 5}, {4, 1}})
         calculadora.DefinePosicao(banda, posicao);
-    QCOMPARE(Texto(calculadora.lbFinal()), "4.750W");
-    QCOMPARE(Texto(calculadora.lbValoresTolerados()), "4.702,5W ~ 4.797,5W");
-    QCOMPARE(Texto(calculadora.lbValorCalculado()), "4.750W 1%");
+    QCOMPARE(Texto(calculadora.Valor()), "4.750W");
+    QCOMPARE(Texto(calculadora.ValoresTolerados()), "4.702,5W ~ 4.797,5W");
+    QCOMPARE(Texto(calculadora.ValorComTolerancia()), "4.750W 1%");
     QCOMPARE(QString::fromUtf8(calculadora.TextoBanda(4)), "×10");
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, calculadora.DefinePosicao(4, 13));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, calculadora.DefinePosicao(6, 0));
-    QCOMPARE(Texto(calculadora.lbFinal()), "4.750W");
+    QCOMPARE(Texto(calculadora.Valor()), "4.750W");
 
     CalculadoraFaixas seis(6);
-    QCOMPARE(seis.Atual().coeficiente, std::optional(CoeficientePadrao));
+    QCOMPARE(seis.LeituraAtual().coeficiente, std::optional(CoeficientePadrao));
 }
 
 void TesteCodigoFaixas::dicaSerieE96_data()

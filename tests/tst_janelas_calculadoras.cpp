@@ -264,16 +264,16 @@ void TesteJanelasCalculadoras::coresRajadaDePassosTerminaCoerente()
 
     CalculadoraCores esperada;
     for (int banda = 1; banda <= 4; ++banda)
-        esperada.PassoBanda(banda, SobeDesce(&janela, banda)->Posicao());
+        esperada.Passo(banda, SobeDesce(&janela, banda)->Posicao());
     QCOMPARE(SobeDesce(&janela, 1)->Posicao(), 4);
     QCOMPARE(SobeDesce(&janela, 4)->Posicao(), 5);
-    QCOMPARE(Valor(&janela, "lbFinal"), QString::fromStdString(esperada.lbFinal()));
+    QCOMPARE(Valor(&janela, "lbFinal"), QString::fromStdString(esperada.Valor()));
     QCOMPARE(Valor(&janela, "lbValoresTolerados"),
-             QString::fromStdString(esperada.lbValoresTolerados()));
-    QCOMPARE(Texto(&janela, "lbMargem"), QString::fromStdString(esperada.lbMargem()));
+             QString::fromStdString(esperada.ValoresTolerados()));
+    QCOMPARE(Texto(&janela, "lbMargem"), QString::fromStdString(esperada.Margem()));
     for (int banda = 1; banda <= 4; ++banda)
         QCOMPARE(Texto(&janela, QStringLiteral("lbVal%1").arg(banda)),
-                 QString::fromStdString(esperada.lbVal(banda)));
+                 QString::fromStdString(esperada.TextoBanda(banda)));
     ConfereBandas(&janela, {esperada.IndiceCor(1), esperada.IndiceCor(2), esperada.IndiceCor(3),
                             esperada.IndiceCor(4)});
 }

@@ -193,7 +193,7 @@ void TesteTempestade::ConfereCalculadoras()
         if (auto *cores = qobject_cast<TfrIDCores *>(janela); cores && cores->isVisible()) {
             CalculadoraCores nova;
             for (int banda = 1; banda <= CalculadoraCores::NumeroBandas; ++banda)
-                nova.PassoBanda(
+                nova.Passo(
                     banda,
                     cores->findChild<ControleSobeDesce *>(QStringLiteral("udCor%1").arg(banda))
                         ->Posicao());
@@ -202,28 +202,28 @@ void TesteTempestade::ConfereCalculadoras()
                 QCOMPARE(cores->findChild<QLabel *>(QStringLiteral("lbVal%1").arg(banda))
                              ->text()
                              .trimmed(),
-                         QString::fromStdString(nova.lbVal(banda)).trimmed());
+                         QString::fromStdString(nova.TextoBanda(banda)).trimmed());
             QCOMPARE(cores->findChild<RotuloValor *>("lbFinal")->Valor(),
-                     QString::fromStdString(nova.lbFinal()));
+                     QString::fromStdString(nova.Valor()));
             QCOMPARE(cores->findChild<RotuloValor *>("lbValoresTolerados")->Valor(),
-                     QString::fromStdString(nova.lbValoresTolerados()));
+                     QString::fromStdString(nova.ValoresTolerados()));
             QCOMPARE(cores->findChild<QLabel *>("lbMargem")->text(),
-                     QString::fromStdString(nova.lbMargem()));
-            std::printf("storm: colours window left at %s\n", nova.lbFinal().c_str());
+                     QString::fromStdString(nova.Margem()));
+            std::printf("storm: colours window left at %s\n", nova.Valor().c_str());
         }
         if (auto *valor = qobject_cast<TfrIDValor *>(janela); valor && valor->isVisible()) {
             CalculadoraValor nova;
             for (int lista = 1; lista <= CalculadoraValor::NumeroListas; ++lista)
-                nova.Muda(lista,
-                          valor->findChild<QComboBox *>(QStringLiteral("cbBanda%1").arg(lista))
-                              ->currentIndex());
+                nova.Passo(lista,
+                           valor->findChild<QComboBox *>(QStringLiteral("cbBanda%1").arg(lista))
+                               ->currentIndex());
             QCOMPARE(valor->findChild<RotuloValor *>("lbValorCalculado")->Valor(),
-                     QString::fromStdString(nova.lbValorCalculado()));
+                     QString::fromStdString(nova.ValorComTolerancia()));
             QCOMPARE(valor->findChild<RotuloValor *>("lbValoresTolerados")->Valor(),
-                     QString::fromStdString(nova.lbValoresTolerados()));
+                     QString::fromStdString(nova.ValoresTolerados()));
             QCOMPARE(valor->findChild<QComboBox *>("cbBanda3")->isEnabled(),
-                     nova.MultiplicadorHabilitado());
-            std::printf("storm: value window left at %s\n", nova.lbValorCalculado().c_str());
+                     nova.Habilitada(CalculadoraValor::ListaMultiplicador));
+            std::printf("storm: value window left at %s\n", nova.ValorComTolerancia().c_str());
         }
     }
 }

@@ -113,12 +113,6 @@ QWidget *PaiDe(QWidget *janela, const DescricaoControle &d)
 
 } // namespace
 
-void MostraTexto(QLabel *rotulo, const QString &texto)
-{
-    rotulo->setText(texto);
-    rotulo->adjustSize();
-}
-
 void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> controles, double escala)
 {
     for (const DescricaoControle &d : controles) {

@@ -19,8 +19,6 @@
 #include <initializer_list>
 #include <span>
 
-class QLabel;
-
 namespace bandoro {
 
 enum class TipoControle {
@@ -126,8 +124,5 @@ void ConstroiControles(QWidget *janela, std::span<const DescricaoControle> contr
 
 // Chains the tab order through the controls.
 void DefineOrdemTabulacao(const QList<QWidget *> &controles);
-
-// Sets a label's text and resizes it to the text, as self-sizing labels do.
-void MostraTexto(QLabel *rotulo, const QString &texto);
 
 } // namespace bandoro

@@ -1,8 +1,8 @@
 #include "DesenhoResistor.h"
 
-#include "Controles.h"
 #include "CorQt.h"
 #include "Forma.h"
+#include "Formulario.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
@@ -56,6 +57,12 @@ void PreparaFormulario(QWidget *janela, const QString &titulo, QSize tamanho, do
         quadro.moveCenter(tela->availableGeometry().center());
         janela->move(quadro.topLeft());
     }
+}
+
+void MostraTexto(QLabel *rotulo, const QString &texto)
+{
+    rotulo->setText(texto);
+    rotulo->adjustSize();
 }
 
 } // namespace bandoro

@@ -6,6 +6,7 @@
 #include <QSize>
 
 class QFont;
+class QLabel;
 class QString;
 class QWidget;
 
@@ -25,5 +26,8 @@ QRect Escala(const QRect &retangulo, double escala);
 // Gives `janela` its caption, the default font ("MS Sans Serif" 11 px bold) and a fixed
 // client size, centred on the screen; all scaled by `escala`.
 void PreparaFormulario(QWidget *janela, const QString &titulo, QSize tamanho, double escala = 1);
+
+// Sets a label's text and resizes it to the text, as self-sizing labels do.
+void MostraTexto(QLabel *rotulo, const QString &texto);
 
 } // namespace bandoro

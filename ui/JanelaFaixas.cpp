@@ -1,13 +1,17 @@
 #include "JanelaFaixas.h"
 
+#include "Controles.h"
 #include "Copia.h"
+#include "Forma.h"
 #include "Formulario.h"
 #include "SeriesE.h"
 #include "TextoResultado.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 namespace bandoro {
@@ -18,9 +22,10 @@ constexpr int FaixasProjetadas = 4;
 
 } // namespace
 
-JanelaFaixas::JanelaFaixas(QWidget *pai, const char *titulo, QSize tamanho, int larguraColuna)
+JanelaFaixas::JanelaFaixas(QWidget *pai, const char *titulo, QSize tamanho, int larguraColuna,
+                           FabricaCalculadora fabrica)
     : QDialog(pai, Qt::MSWindowsFixedSizeDialogHint), titulo_(QString::fromUtf8(titulo)),
-      tamanho_(tamanho), larguraColuna_(larguraColuna)
+      tamanho_(tamanho), larguraColuna_(larguraColuna), fabrica_(fabrica)
 {
     PreparaFormulario(this, titulo_, tamanho_);
     copiar_ = OfereceCopia(
@@ -74,6 +79,37 @@ void JanelaFaixas::Constroi(int faixas)
     const int crescimento = largura - width();
     setFixedSize(largura, tamanho_.height());
     move(pos() - QPoint(crescimento / 2, 0));
+}
+
+void JanelaFaixas::ConstroiModo(int faixas)
+{
+    shCor_ = {};
+    lbCor_ = {};
+    shRCor_ = {};
+    bnFechar_ = nullptr;
+    calculadora_ = fabrica_(faixas);
+
+    std::vector<DescricaoControle> controles = ControlesDoModo(faixas);
+    for (DescricaoControle &d : controles) {
+        if (d.tipo == TipoControle::Desenho)
+            d.faixas = faixas;
+        if (d.membro.recebe == Em<&JanelaFaixas::bnFechar_>.recebe)
+            d.geometria.translate(std::max(0, faixas - FaixasProjetadas) * larguraColuna_, 0);
+    }
+    ConstroiControles(this, controles);
+    // Fewer bands than designed: the tolerance column's swatch and name go.
+    for (std::size_t i = std::size_t(faixas); i < std::size_t(FaixasProjetadas); ++i) {
+        delete std::exchange(shCor_[i], nullptr);
+        delete std::exchange(lbCor_[i], nullptr);
+    }
+    for (int banda = 1; banda <= faixas; ++banda) {
+        const std::size_t i = std::size_t(banda - 1);
+        bandas_[i] = {shCor_[i], lbCor_[i], shRCor_[i], PapelDaBanda(banda, faixas)};
+    }
+
+    PreparaModo(faixas);
+    connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
+    FormCreate();
 }
 
 QString JanelaFaixas::CabecalhoDaBanda(Papel papel, int banda)

@@ -1,7 +1,7 @@
 #include "RotuloValor.h"
 
-#include "Controles.h"
 #include "FonteSymbol.h"
+#include "Formulario.h"
 #include "TextoResultado.h"
 
 namespace bandoro {

@@ -6,7 +6,6 @@
 #include "DesenhoResistor.h"
 #include "Forma.h"
 #include "RotuloValor.h"
-#include "TextoResultado.h"
 #include "Versao.h"
 
 #include <QLabel>
@@ -19,6 +18,7 @@ namespace {
 const Fonte Arial13{"Arial", 13};
 const Fonte Arial20{"Arial", 20};
 const Fonte Arial27{"Arial", 27};
+constexpr int FaixasProjetadas = 4;
 constexpr int LarguraColuna = 120;
 constexpr std::ptrdiff_t ControlesPorColuna = 5;
 
@@ -113,69 +113,49 @@ const DescricaoControle TfrIDCores::ColunasExtras[] = {
 // clang-format on
 
 TfrIDCores::TfrIDCores(QWidget *pai)
-    : JanelaFaixas(pai, BANDORO_NOME_E_VERSAO " - Por Cor", {475, 299}, LarguraColuna)
+    : JanelaFaixas(pai, BANDORO_NOME_E_VERSAO " - Por Cor", {475, 299}, LarguraColuna,
+                   &CalculadoraPorCor)
 {
     IniciaModo();
 }
 
-void TfrIDCores::ConstroiModo(int faixas)
+std::vector<DescricaoControle> TfrIDCores::ControlesDoModo(int faixas)
 {
     lbCabecalho_ = {};
-    shCor_ = {};
-    lbCor_ = {};
-    shRCor_ = {};
     udCor_ = {};
     lbVal_ = {};
-    calculadora_ = CalculadoraCores();
-    calculadoraFaixas_.reset();
-    if (faixas != CalculadoraCores::NumeroBandas)
-        calculadoraFaixas_.emplace(faixas);
-
-    const int colunasExtras = std::max(0, faixas - CalculadoraCores::NumeroBandas);
     std::vector<DescricaoControle> controles(std::begin(Controles), std::end(Controles));
-    for (DescricaoControle &d : controles) {
-        if (d.tipo == TipoControle::Desenho)
-            d.faixas = faixas;
-        if (d.membro.recebe == Em<&TfrIDCores::bnFechar_>.recebe)
-            d.geometria.translate(colunasExtras * LarguraColuna, 0);
-    }
     const std::span<const DescricaoControle> extras(ColunasExtras);
+    const std::ptrdiff_t colunasExtras = std::max(0, faixas - FaixasProjetadas);
     controles.insert(controles.end(), extras.begin(),
                      extras.begin() + colunasExtras * ControlesPorColuna);
-    ConstroiControles(this, controles);
-    if (faixas < CalculadoraCores::NumeroBandas) {
-        const std::size_t ultima = CalculadoraCores::NumeroBandas - 1;
-        for (QWidget *controle :
-             std::initializer_list<QWidget *>{lbCabecalho_[ultima], shCor_[ultima], lbCor_[ultima],
-                                              lbVal_[ultima], udCor_[ultima]})
-            delete controle;
-        lbCabecalho_[ultima] = lbCor_[ultima] = lbVal_[ultima] = nullptr;
-        shCor_[ultima] = nullptr;
-        udCor_[ultima] = nullptr;
+    return controles;
+}
+
+void TfrIDCores::PreparaModo(int faixas)
+{
+    for (std::size_t i = std::size_t(faixas); i < std::size_t(FaixasProjetadas); ++i) {
+        delete std::exchange(lbCabecalho_[i], nullptr);
+        delete std::exchange(lbVal_[i], nullptr);
+        delete std::exchange(udCor_[i], nullptr);
     }
 
     QList<QWidget *> ordem(udCor_.begin(), udCor_.begin() + faixas);
     DefineOrdemTabulacao(ordem << bnFechar_);
     for (int banda = 1; banda <= faixas; ++banda) {
         const std::size_t i = std::size_t(banda - 1);
-        bandas_[i] = {shCor_[i], lbCor_[i], shRCor_[i], PapelDaBanda(banda, faixas)};
         udCor_[i]->setAccessibleName(bandas_[i].papel);
         lbVal_[i]->setAccessibleDescription(bandas_[i].papel);
         connect(udCor_[i], &ControleSobeDesce::Passou, this, [this, banda] { udCorClick(banda); });
-        if (calculadoraFaixas_) {
-            // Named by column: the designed names say the four-band roles.
+        // Named by column: the designed names say the four-band roles.
+        if (faixas != FaixasProjetadas)
             lbCabecalho_[i]->setObjectName(QStringLiteral("lbBanda%1").arg(banda));
-            MostraTexto(lbCabecalho_[i],
-                        CabecalhoDaBanda(calculadoraFaixas_->PapelDa(banda), banda));
-            udCor_[i]->DefineMaximo(int(calculadoraFaixas_->PosicoesDa(banda).size()) - 1);
-            udCor_[i]->DefinePosicao(calculadoraFaixas_->Posicao(banda));
-            MostraTexto(lbVal_[i], QString::fromUtf8(calculadoraFaixas_->TextoBanda(banda)));
-        }
+        MostraTexto(lbCabecalho_[i], CabecalhoDaBanda(calculadora_->PapelDa(banda), banda));
+        udCor_[i]->DefineMaximo(int(calculadora_->Itens(banda).size()) - 1);
+        udCor_[i]->DefinePosicao(calculadora_->Posicao(banda));
+        MostraTexto(lbVal_[i], QString::fromStdString(calculadora_->TextoBanda(banda)));
     }
-    connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
     PoeCopiaNoMenu(AcaoCopiar(), {lbFinal_, lbValoresTolerados_});
-
-    FormCreate();
 }
 
 void TfrIDCores::FormCreate()
@@ -190,43 +170,18 @@ void TfrIDCores::udCorClick(int banda)
 {
     Ocupada ocupada(*this);
     const std::size_t i = std::size_t(banda - 1);
-    const int posicao = udCor_[i]->Posicao();
-    TIndiceCor cor = 0;
-    QString texto;
-    if (calculadoraFaixas_) {
-        calculadoraFaixas_->DefinePosicao(banda, posicao);
-        cor = calculadoraFaixas_->IndiceCor(banda);
-        texto = QString::fromUtf8(calculadoraFaixas_->TextoBanda(banda));
-    } else {
-        cor = calculadora_.DefineBanda(banda, posicao);
-        texto = QString::fromStdString(calculadora_.lbVal(banda));
-    }
-    MostraTexto(lbVal_[i], texto);
-    MostraBanda(bandas_[i], cor, [this] { CalculaValor(); });
-}
-
-Leitura TfrIDCores::LeituraAtual() const
-{
-    return calculadoraFaixas_ ? calculadoraFaixas_->Atual() : LeCores(calculadora_.IndicesCor());
+    calculadora_->DefinePosicao(banda, udCor_[i]->Posicao());
+    MostraTexto(lbVal_[i], QString::fromStdString(calculadora_->TextoBanda(banda)));
+    MostraBanda(bandas_[i], calculadora_->IndiceCor(banda), [this] { CalculaValor(); });
 }
 
 void TfrIDCores::CalculaValor()
 {
-    std::string final, tolerados, margem;
-    if (calculadoraFaixas_) {
-        final = calculadoraFaixas_->lbFinal();
-        tolerados = calculadoraFaixas_->lbValoresTolerados();
-        margem = calculadoraFaixas_->lbMargem();
-    } else {
-        calculadora_.CalculaValor();
-        final = calculadora_.lbFinal();
-        tolerados = calculadora_.lbValoresTolerados();
-        margem = calculadora_.lbMargem();
-    }
-    lbFinal_->DefineValor(QString::fromStdString(final));
+    calculadora_->Calcula();
+    lbFinal_->DefineValor(QString::fromStdString(calculadora_->Valor()));
     lbFinal_->setToolTip(DicaDaLeitura(LeituraAtual(), Faixas()));
-    lbValoresTolerados_->DefineValor(QString::fromStdString(tolerados));
-    MostraTexto(lbMargem_, QString::fromStdString(margem));
+    lbValoresTolerados_->DefineValor(QString::fromStdString(calculadora_->ValoresTolerados()));
+    MostraTexto(lbMargem_, QString::fromStdString(calculadora_->Margem()));
 }
 
 } // namespace bandoro

@@ -4,7 +4,6 @@
 #include "Copia.h"
 #include "Forma.h"
 #include "RotuloValor.h"
-#include "TextoResultado.h"
 #include "Versao.h"
 
 #include <QComboBox>
@@ -94,84 +93,64 @@ const DescricaoControle TfrIDValor::ExtrasSeis[] = {
 // clang-format on
 
 TfrIDValor::TfrIDValor(QWidget *pai)
-    : JanelaFaixas(pai, BANDORO_NOME_E_VERSAO " - Por Valor", {348, 366}, LarguraColuna)
+    : JanelaFaixas(pai, BANDORO_NOME_E_VERSAO " - Por Valor", {348, 366}, LarguraColuna,
+                   &CalculadoraPorValor)
 {
     IniciaModo();
 }
 
-void TfrIDValor::ConstroiModo(int faixas)
+std::vector<DescricaoControle> TfrIDValor::ControlesDoModo(int faixas)
 {
-    shCor_ = {};
-    lbCor_ = {};
-    shRCor_ = {};
     cbBanda_ = {};
     cbTerceiroDigito_ = cbCoeficiente_ = nullptr;
     listaDaBanda_ = {};
-    calculadora_ = CalculadoraValor();
-    calculadoraFaixas_.reset();
-    if (faixas != Listas)
-        calculadoraFaixas_.emplace(faixas);
 
     // Three digits move the multiplier and tolerance lists one list to the right, and the
     // tolerance list widens for the two-decimal tolerances.
-    const bool tresAlgarismos = faixas > Listas;
     std::vector<DescricaoControle> controles(std::begin(Controles), std::end(Controles));
-    for (DescricaoControle &d : controles) {
-        if (d.tipo == TipoControle::Desenho)
-            d.faixas = faixas;
-        if (d.membro.recebe == Em<&TfrIDValor::bnFechar_>.recebe)
-            d.geometria.translate(std::max(0, faixas - Listas) * LarguraColuna, 0);
-        if (!tresAlgarismos)
-            continue;
-        for (const MembroJanela &movida :
-             {Em<&TfrIDValor::cbBanda_, 2>, Em<&TfrIDValor::cbBanda_, 3>,
-              Em<&TfrIDValor::lbTolerancia_>})
-            if (d.membro.recebe == movida.recebe)
-                d.geometria.translate(LarguraLista, 0);
-        if (d.membro.recebe == Em<&TfrIDValor::cbBanda_, 3>.recebe)
-            d.geometria.setWidth(LarguraTolerancia);
+    if (faixas > Listas) {
+        for (DescricaoControle &d : controles) {
+            for (const MembroJanela &movida :
+                 {Em<&TfrIDValor::cbBanda_, 2>, Em<&TfrIDValor::cbBanda_, 3>,
+                  Em<&TfrIDValor::lbTolerancia_>})
+                if (d.membro.recebe == movida.recebe)
+                    d.geometria.translate(LarguraLista, 0);
+            if (d.membro.recebe == Em<&TfrIDValor::cbBanda_, 3>.recebe)
+                d.geometria.setWidth(LarguraTolerancia);
+        }
     }
     if (faixas >= 5)
         controles.insert(controles.end(), std::begin(ExtrasCinco), std::end(ExtrasCinco));
     if (faixas >= 6)
         controles.insert(controles.end(), std::begin(ExtrasSeis), std::end(ExtrasSeis));
-    ConstroiControles(this, controles);
+    return controles;
+}
 
+void TfrIDValor::PreparaModo(int faixas)
+{
     constexpr std::size_t Tolerancia = Listas - 1;
     if (faixas < Listas) {
-        for (QWidget *controle : std::initializer_list<QWidget *>{
-                 cbBanda_[Tolerancia], lbTolerancia_, shCor_[Tolerancia], lbCor_[Tolerancia]})
-            delete controle;
-        cbBanda_[Tolerancia] = nullptr;
-        lbTolerancia_ = lbCor_[Tolerancia] = nullptr;
-        shCor_[Tolerancia] = nullptr;
+        delete std::exchange(cbBanda_[Tolerancia], nullptr);
+        delete std::exchange(lbTolerancia_, nullptr);
     }
     listaDaBanda_ = {cbBanda_[0], cbBanda_[1], cbBanda_[2], cbBanda_[3]};
-    if (tresAlgarismos)
+    if (faixas > Listas)
         listaDaBanda_ = {cbBanda_[0], cbBanda_[1], cbTerceiroDigito_,
                          cbBanda_[2], cbBanda_[3], cbCoeficiente_};
 
-    if (calculadoraFaixas_) {
+    // As designed, the lists take the tab in the order they were drawn.
+    if (faixas == Listas) {
+        DefineOrdemTabulacao({bnFechar_, cbBanda_[0], cbBanda_[2], cbBanda_[1], cbBanda_[3]});
+    } else {
         QList<QWidget *> ordem{bnFechar_};
         ordem.append(QList<QWidget *>(listaDaBanda_.begin(), listaDaBanda_.begin() + faixas));
         DefineOrdemTabulacao(ordem);
-    } else {
-        DefineOrdemTabulacao({bnFechar_, cbBanda_[0], cbBanda_[2], cbBanda_[1], cbBanda_[3]});
     }
 
     for (int banda = 1; banda <= faixas; ++banda) {
-        const std::size_t i = std::size_t(banda - 1);
-        bandas_[i] = {shCor_[i], lbCor_[i], shRCor_[i], PapelDaBanda(banda, faixas)};
-        QComboBox *cb = listaDaBanda_[i];
-        cb->setAccessibleName(bandas_[i].papel);
-        std::vector<std::string_view> itens;
-        if (calculadoraFaixas_)
-            for (const Significado &s : calculadoraFaixas_->PosicoesDa(banda))
-                itens.push_back(s.texto);
-        else
-            itens.assign(CalculadoraValor::Itens(banda).begin(),
-                         CalculadoraValor::Itens(banda).end());
-        for (std::string_view item : itens) {
+        QComboBox *cb = listaDaBanda_[std::size_t(banda - 1)];
+        cb->setAccessibleName(bandas_[std::size_t(banda - 1)].papel);
+        for (std::string_view item : calculadora_->Itens(banda)) {
             cb->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
             cb->setItemData(cb->count() - 1, QSize(0, AlturaItem), Qt::SizeHintRole);
             if (item.empty())
@@ -182,41 +161,27 @@ void TfrIDValor::ConstroiModo(int faixas)
         // Only the user's picks count as changes; selections made here do not.
         connect(cb, &QComboBox::activated, this, [this, banda] { cbBandaChange(banda); });
     }
-    connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
     PoeCopiaNoMenu(AcaoCopiar(), {lbValorCalculado_, lbValoresTolerados_});
-
-    FormCreate();
 }
 
 void TfrIDValor::FormCreate()
 {
     for (int banda = 1; banda <= Faixas(); ++banda)
-        listaDaBanda_[std::size_t(banda - 1)]->setCurrentIndex(
-            calculadoraFaixas_ ? calculadoraFaixas_->Posicao(banda) : calculadora_.Item(banda));
+        listaDaBanda_[std::size_t(banda - 1)]->setCurrentIndex(calculadora_->Posicao(banda));
     cbBandaChange(1);
-}
-
-Leitura TfrIDValor::LeituraAtual() const
-{
-    return calculadoraFaixas_ ? calculadoraFaixas_->Atual() : LeCores(calculadora_.IndicesCor());
 }
 
 void TfrIDValor::cbBandaChange(int banda)
 {
     Ocupada ocupada(*this);
-    const int escolha = listaDaBanda_[std::size_t(banda - 1)]->currentIndex();
-    std::string valor;
-    if (calculadoraFaixas_) {
-        calculadoraFaixas_->DefinePosicao(banda, escolha);
-        valor = calculadoraFaixas_->lbValorCalculado();
-    } else {
-        calculadora_.Seleciona(banda, escolha);
-        QComboBox *multiplicador = cbBanda_[CalculadoraValor::ListaMultiplicador - 1];
-        multiplicador->setCurrentIndex(calculadora_.Item(CalculadoraValor::ListaMultiplicador));
-        multiplicador->setEnabled(calculadora_.MultiplicadorHabilitado());
-        valor = calculadora_.lbValorCalculado();
+    calculadora_->DefinePosicao(banda, listaDaBanda_[std::size_t(banda - 1)]->currentIndex());
+    // A pick may move or lock another list: the multiplier waits for a first digit.
+    for (int outra = 1; outra <= Faixas(); ++outra) {
+        QComboBox *lista = listaDaBanda_[std::size_t(outra - 1)];
+        lista->setCurrentIndex(calculadora_->Posicao(outra));
+        lista->setEnabled(calculadora_->Habilitada(outra));
     }
-    lbValorCalculado_->DefineValor(QString::fromStdString(valor));
+    lbValorCalculado_->DefineValor(QString::fromStdString(calculadora_->ValorComTolerancia()));
     const Leitura leitura = LeituraAtual();
     lbValorCalculado_->setToolTip(DicaDaLeitura(leitura, Faixas()));
 
@@ -226,14 +191,8 @@ void TfrIDValor::cbBandaChange(int banda)
 
 void TfrIDValor::CalculaFaixaTolerada()
 {
-    std::string tolerados;
-    if (calculadoraFaixas_) {
-        tolerados = calculadoraFaixas_->lbValoresTolerados();
-    } else {
-        calculadora_.CalculaFaixaTolerada();
-        tolerados = calculadora_.lbValoresTolerados();
-    }
-    lbValoresTolerados_->DefineValor(QString::fromStdString(tolerados));
+    calculadora_->Calcula();
+    lbValoresTolerados_->DefineValor(QString::fromStdString(calculadora_->ValoresTolerados()));
 }
 
 } // namespace bandoro
