@@ -1,8 +1,8 @@
 // Cost of one band step in each calculator: what one click on an arrow or one pick in a
 // list costs before any painting; and of reading an SMD code, once a key in its field.
-#include "CalculadoraCores.h"
-#include "CalculadoraValor.h"
-#include "CodigoSMD.h"
+#include "core/CalculadoraCores.h"
+#include "core/CalculadoraValor.h"
+#include "core/CodigoSMD.h"
 
 #include <benchmark/benchmark.h>
 

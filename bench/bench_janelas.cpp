@@ -1,12 +1,12 @@
 // What opening each working window, switching a calculator window's band count and laying
 // out the printed chart and the labels cost, on the offscreen platform: the wait a user sees after
 // a click or a key, without the window system's share.
-#include "GraficoCores.h"
-#include "ImpressaoEtiquetas.h"
-#include "UEtiquetas.h"
-#include "UIDCores.h"
-#include "UIDValor.h"
-#include "UTabelaCores.h"
+#include "report/GraficoCores.h"
+#include "report/ImpressaoEtiquetas.h"
+#include "ui/UEtiquetas.h"
+#include "ui/UIDCores.h"
+#include "ui/UIDValor.h"
+#include "ui/UTabelaCores.h"
 
 #include <QApplication>
 #include <QDateTime>

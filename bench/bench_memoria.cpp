@@ -9,14 +9,14 @@
 // these do not, the heap is fragmenting or a library allocates outside it. Runs on the platform
 // QT_QPA_PLATFORM names (offscreen when unset). An argument names the one window to measure,
 // for a heap profiler's run.
-#include "FontesWine.h"
+#include "report/FontesWine.h"
 #ifdef BANDORO_COM_X11
-#include "FilaX11.h"
+#include "plataforma/FilaX11.h"
 #endif
-#include "JanelaVisualizacao.h"
-#include "UIDCores.h"
-#include "UIDValor.h"
-#include "UTabelaCores.h"
+#include "ui/UIDCores.h"
+#include "ui/UIDValor.h"
+#include "ui/UTabelaCores.h"
+#include "visualizacao/JanelaVisualizacao.h"
 
 #include <QApplication>
 #include <QFile>

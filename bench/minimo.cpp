@@ -1,6 +1,6 @@
 // The floor for start-up: a bare Qt Widgets program that shows one message box, as
 // Bandoro's start-up message is shown. bench/arranque.sh compares the two.
-#include "Versao.h"
+#include "config/Versao.h"
 
 #include <QApplication>
 #include <QMessageBox>

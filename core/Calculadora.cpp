@@ -1,16 +1,10 @@
-#include "Calculadora.h"
+#include "core/Calculadora.h"
 
-#include "CalculadoraCores.h"
-#include "CalculadoraFaixas.h"
-#include "CalculadoraValor.h"
+#include "core/CalculadoraCores.h"
+#include "core/CalculadoraFaixas.h"
+#include "core/CalculadoraValor.h"
 
 namespace bandoro {
-
-namespace {
-
-constexpr int FaixasProjetadas = 4;
-
-} // namespace
 
 Papel Calculadora::PapelDa(int banda) const
 {

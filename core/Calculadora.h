@@ -6,7 +6,7 @@
 // count, and never which one it holds.
 #pragma once
 
-#include "CodigoFaixas.h"
+#include "core/CodigoFaixas.h"
 
 #include <memory>
 #include <string>

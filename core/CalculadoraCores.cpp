@@ -1,6 +1,6 @@
-#include "CalculadoraCores.h"
+#include "core/CalculadoraCores.h"
 
-#include "TextosValor.h"
+#include "core/TextosValor.h"
 
 #include <stdexcept>
 

@@ -3,8 +3,8 @@
 // the tolerated range and the margin by reading those texts back.
 #pragma once
 
-#include "Calculadora.h"
-#include "CodigoCores.h"
+#include "core/Calculadora.h"
+#include "core/CodigoCores.h"
 
 #include <array>
 #include <string>
@@ -13,7 +13,7 @@ namespace bandoro {
 
 class CalculadoraCores final : public Calculadora {
 public:
-    static constexpr int NumeroBandas = 4;
+    static constexpr int NumeroBandas = FaixasProjetadas;
 
     // The initial texts are those Calcula gives for four bands at position 0, but for the
     // multiplier's, which is a space until its band is first stepped.

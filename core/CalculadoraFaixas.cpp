@@ -1,6 +1,6 @@
-#include "CalculadoraFaixas.h"
+#include "core/CalculadoraFaixas.h"
 
-#include "TextoResultado.h"
+#include "core/TextoResultado.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // role's list in the code (Posicoes), and every text follows at once from the exact reading.
 #pragma once
 
-#include "Calculadora.h"
-#include "CodigoFaixas.h"
+#include "core/Calculadora.h"
+#include "core/CodigoFaixas.h"
 
 #include <string>
 #include <vector>

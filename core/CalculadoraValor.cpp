@@ -1,6 +1,6 @@
-#include "CalculadoraValor.h"
+#include "core/CalculadoraValor.h"
 
-#include "TextosValor.h"
+#include "core/TextosValor.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,8 +3,8 @@
 // tolerance), and the tolerated range is read back from that text.
 #pragma once
 
-#include "Calculadora.h"
-#include "CodigoCores.h"
+#include "core/Calculadora.h"
+#include "core/CodigoCores.h"
 
 #include <array>
 #include <span>

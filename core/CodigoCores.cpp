@@ -1,4 +1,4 @@
-#include "CodigoCores.h"
+#include "core/CodigoCores.h"
 
 #include <stdexcept>
 #include <string>

@@ -4,7 +4,7 @@
 // (CodigoFaixas.h), which builds on the tables here.
 #pragma once
 
-#include "ValorExato.h"
+#include "core/ValorExato.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +19,8 @@ using TIndiceCor = std::uint8_t;
 using ValorCor = std::uint32_t;
 
 inline constexpr int NumeroCores = 13;
+// The windows were drawn for four bands; other counts grow from them.
+inline constexpr int FaixasProjetadas = 4;
 inline constexpr int PosicoesDigito = 10;
 inline constexpr int PosicoesMultiplicador = 10;
 inline constexpr int PosicoesTolerancia = 6;

@@ -1,4 +1,4 @@
-#include "CodigoFaixas.h"
+#include "core/CodigoFaixas.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 // each refusing with a message for the user what the code cannot say.
 #pragma once
 
-#include "CodigoCores.h"
-#include "ValorExato.h"
+#include "core/CodigoCores.h"
+#include "core/ValorExato.h"
 
 #include <optional>
 #include <span>

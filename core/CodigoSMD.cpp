@@ -1,6 +1,6 @@
-#include "CodigoSMD.h"
+#include "core/CodigoSMD.h"
 
-#include "SeriesE.h"
+#include "core/SeriesE.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 // a value can carry.
 #pragma once
 
-#include "CodigoFaixas.h"
-#include "ValorExato.h"
+#include "core/CodigoFaixas.h"
+#include "core/ValorExato.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "Etiquetas.h"
+#include "core/Etiquetas.h"
 
-#include "CodigoSMD.h"
-#include "SeriesE.h"
-#include "TextoResultado.h"
+#include "core/CodigoSMD.h"
+#include "core/SeriesE.h"
+#include "core/TextoResultado.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 // corner; painting them is the report's job.
 #pragma once
 
-#include "CodigoFaixas.h"
-#include "ValorExato.h"
+#include "core/CodigoFaixas.h"
+#include "core/ValorExato.h"
 
 #include <optional>
 #include <span>

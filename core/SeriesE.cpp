@@ -1,6 +1,6 @@
-#include "SeriesE.h"
+#include "core/SeriesE.h"
 
-#include "TextosValor.h"
+#include "core/TextosValor.h"
 
 #include <algorithm>
 #include <array>

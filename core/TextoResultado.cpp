@@ -1,7 +1,7 @@
-#include "TextoResultado.h"
+#include "core/TextoResultado.h"
 
-#include "SeriesE.h"
-#include "TextosValor.h"
+#include "core/SeriesE.h"
+#include "core/TextosValor.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // the bands say read backwards, and the words a screen reader says for a stored value text.
 #pragma once
 
-#include "CodigoCores.h"
-#include "CodigoFaixas.h"
-#include "ValorExato.h"
+#include "core/CodigoCores.h"
+#include "core/CodigoFaixas.h"
+#include "core/ValorExato.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ValorExato.h"
+#include "core/ValorExato.h"
 
 #include <cmath>
 #include <limits>

@@ -1,11 +1,11 @@
-#include "LinhaComando.h"
+#include "linhacomando/LinhaComando.h"
 
-#include "BibliotecaJanelas.h"
-#include "CodigoFaixas.h"
-#include "CodigoSMD.h"
-#include "Etiquetas.h"
-#include "TextoResultado.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "contratos/BibliotecaJanelas.h"
+#include "core/CodigoFaixas.h"
+#include "core/CodigoSMD.h"
+#include "core/Etiquetas.h"
+#include "core/TextoResultado.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

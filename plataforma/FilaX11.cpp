@@ -1,4 +1,4 @@
-#include "FilaX11.h"
+#include "plataforma/FilaX11.h"
 
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>

@@ -1,8 +1,8 @@
 // The program: answers its command line with the core alone, or loads the windows' library
 // and runs the windows. Only what the command line needs is linked in, so that an answer
 // costs about what a bare Qt Core program costs to start, without the display libraries.
-#include "BibliotecaJanelas.h"
-#include "LinhaComando.h"
+#include "contratos/BibliotecaJanelas.h"
+#include "linhacomando/LinhaComando.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodigoCores.h"
+#include "core/CodigoCores.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "FonteSymbol.h"
+#include "report/FonteSymbol.h"
 
 #include <QFontInfo>
 #include <QStringList>

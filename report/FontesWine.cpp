@@ -1,4 +1,4 @@
-#include "FontesWine.h"
+#include "report/FontesWine.h"
 
 #include <QDir>
 #include <QFontDatabase>

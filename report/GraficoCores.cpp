@@ -1,10 +1,10 @@
-#include "GraficoCores.h"
+#include "report/GraficoCores.h"
 
-#include "Contato.h"
-#include "CorQt.h"
-#include "FonteSymbol.h"
-#include "TabelaCores.h"
-#include "Versao.h"
+#include "config/Contato.h"
+#include "config/Versao.h"
+#include "report/CorQt.h"
+#include "report/FonteSymbol.h"
+#include "report/TabelaCores.h"
 
 #include <QFontMetricsF>
 #include <QImage>

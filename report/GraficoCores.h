@@ -4,8 +4,8 @@
 // font sizes are in points.
 #pragma once
 
-#include "CodigoCores.h"
-#include "Relatorio.h"
+#include "core/CodigoCores.h"
+#include "report/Relatorio.h"
 
 #include <QDateTime>
 #include <QString>

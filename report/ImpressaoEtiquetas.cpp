@@ -1,6 +1,6 @@
-#include "ImpressaoEtiquetas.h"
+#include "report/ImpressaoEtiquetas.h"
 
-#include "CorQt.h"
+#include "report/CorQt.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -2,8 +2,8 @@
 // them, to the millimetre, on the screen, the printer and PDF alike.
 #pragma once
 
-#include "Etiquetas.h"
-#include "Relatorio.h"
+#include "core/Etiquetas.h"
+#include "report/Relatorio.h"
 
 class QPagedPaintDevice;
 class QPainter;

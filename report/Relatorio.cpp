@@ -1,6 +1,6 @@
-#include "Relatorio.h"
+#include "report/Relatorio.h"
 
-#include "Versao.h"
+#include "config/Versao.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -4,7 +4,7 @@
 // before gold.
 #pragma once
 
-#include "CodigoCores.h"
+#include "core/CodigoCores.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // closed after a grace period and reported, so a test fails instead of hanging.
 #pragma once
 
-#include "Acessibilidade.h"
-#include "FontesWine.h"
+#include "report/FontesWine.h"
+#include "ui/Acessibilidade.h"
 
 #include <QApplication>
 #include <QDialog>

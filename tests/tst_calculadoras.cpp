@@ -1,5 +1,5 @@
-#include "CalculadoraCores.h"
-#include "CalculadoraValor.h"
+#include "core/CalculadoraCores.h"
+#include "core/CalculadoraValor.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "CalculadoraFaixas.h"
-#include "CodigoFaixas.h"
-#include "SeriesE.h"
-#include "TextoResultado.h"
+#include "core/CalculadoraFaixas.h"
+#include "core/CodigoFaixas.h"
+#include "core/SeriesE.h"
+#include "core/TextoResultado.h"
 
 #include <QtTest>
 

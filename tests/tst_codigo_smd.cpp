@@ -1,6 +1,6 @@
-#include "CodigoSMD.h"
-#include "SeriesE.h"
-#include "TextoResultado.h"
+#include "core/CodigoSMD.h"
+#include "core/SeriesE.h"
+#include "core/TextoResultado.h"
 
 #include <QtTest>
 

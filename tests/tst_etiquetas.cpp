@@ -1,4 +1,4 @@
-#include "Etiquetas.h"
+#include "core/Etiquetas.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "RespondeModais.h"
 
-#include "ImpressaoEtiquetas.h"
+#include "report/ImpressaoEtiquetas.h"
 
 #include <QFontMetricsF>
 #include <QImage>

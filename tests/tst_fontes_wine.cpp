@@ -2,8 +2,8 @@
 // the registration the other GUI tests make, so that it can see the face missing first.
 #include "RespondeModais.h"
 
-#include "FontesWine.h"
-#include "UPrincipal.h"
+#include "report/FontesWine.h"
+#include "ui/UPrincipal.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,10 +1,10 @@
 #include "RespondeModais.h"
 
-#include "CorQt.h"
-#include "FonteSymbol.h"
-#include "GraficoCores.h"
-#include "TabelaCores.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "report/CorQt.h"
+#include "report/FonteSymbol.h"
+#include "report/GraficoCores.h"
+#include "report/TabelaCores.h"
 
 #include <QApplication>
 #include <QBuffer>

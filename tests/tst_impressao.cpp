@@ -3,9 +3,9 @@
 // with the chart the preview prepared.
 #include "RespondeModais.h"
 
-#include "DialogoPagina.h"
-#include "GraficoCores.h"
-#include "JanelaVisualizacao.h"
+#include "report/GraficoCores.h"
+#include "visualizacao/DialogoPagina.h"
+#include "visualizacao/JanelaVisualizacao.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,9 +1,9 @@
 #include "RespondeModais.h"
 
-#include "JanelaVisualizacao.h"
-#include "ListaEscolha.h"
-#include "UEtiquetas.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "ui/ListaEscolha.h"
+#include "ui/UEtiquetas.h"
+#include "visualizacao/JanelaVisualizacao.h"
 
 #include <QLabel>
 #include <QLineEdit>

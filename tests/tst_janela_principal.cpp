@@ -1,14 +1,14 @@
 #include "RespondeModais.h"
 
-#include "CalculadoraCores.h"
-#include "Contato.h"
-#include "RotuloValor.h"
-#include "UCodigoSMD.h"
-#include "UEtiquetas.h"
-#include "UIDCores.h"
-#include "UIDValor.h"
-#include "UPrincipal.h"
-#include "Versao.h"
+#include "config/Contato.h"
+#include "config/Versao.h"
+#include "core/CalculadoraCores.h"
+#include "ui/RotuloValor.h"
+#include "ui/UCodigoSMD.h"
+#include "ui/UEtiquetas.h"
+#include "ui/UIDCores.h"
+#include "ui/UIDValor.h"
+#include "ui/UPrincipal.h"
 
 #include <QAccessible>
 #include <QComboBox>

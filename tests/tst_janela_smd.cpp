@@ -1,10 +1,10 @@
 #include "RespondeModais.h"
 
-#include "CorQt.h"
-#include "Forma.h"
-#include "RotuloValor.h"
-#include "UCodigoSMD.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "report/CorQt.h"
+#include "ui/Forma.h"
+#include "ui/RotuloValor.h"
+#include "ui/UCodigoSMD.h"
 
 #include <QAction>
 #include <QClipboard>

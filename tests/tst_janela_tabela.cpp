@@ -1,12 +1,12 @@
 #include "RespondeModais.h"
 
-#include "CorQt.h"
-#include "JanelaVisualizacao.h"
-#include "ModuloVisualizacao.h"
-#include "TabelaCores.h"
-#include "UIDCores.h"
-#include "UTabelaCores.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "report/CorQt.h"
+#include "report/TabelaCores.h"
+#include "ui/ModuloVisualizacao.h"
+#include "ui/UIDCores.h"
+#include "ui/UTabelaCores.h"
+#include "visualizacao/JanelaVisualizacao.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "RespondeModais.h"
 
-#include "CalculadoraCores.h"
-#include "ControleSobeDesce.h"
-#include "CorQt.h"
-#include "Forma.h"
-#include "JanelaFaixas.h"
-#include "RotuloValor.h"
-#include "UIDCores.h"
-#include "UIDValor.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "core/CalculadoraCores.h"
+#include "report/CorQt.h"
+#include "ui/ControleSobeDesce.h"
+#include "ui/Forma.h"
+#include "ui/JanelaFaixas.h"
+#include "ui/RotuloValor.h"
+#include "ui/UIDCores.h"
+#include "ui/UIDValor.h"
 
 #include <QAction>
 #include <QClipboard>

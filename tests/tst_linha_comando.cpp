@@ -1,6 +1,6 @@
 // The program's command line, run as a user runs it: no display, so that the answer can be
 // seen not to need one (Qt aborts if a window system is asked for without a server).
-#include "Versao.h"
+#include "config/Versao.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -2,9 +2,9 @@
 // Qt's print preview under the common toolbar, its zoom and pages, and Salvar and Abrir.
 #include "RespondeModais.h"
 
-#include "GraficoCores.h"
-#include "ImpressaoEtiquetas.h"
-#include "JanelaPreviaImpressao.h"
+#include "report/GraficoCores.h"
+#include "report/ImpressaoEtiquetas.h"
+#include "visualizacao/JanelaPreviaImpressao.h"
 
 #include <QAction>
 #include <QFile>

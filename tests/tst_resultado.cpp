@@ -1,6 +1,6 @@
 // The standard-value hint and the result line for the clipboard.
-#include "SeriesE.h"
-#include "TextoResultado.h"
+#include "core/SeriesE.h"
+#include "core/TextoResultado.h"
 
 #include <QtTest>
 

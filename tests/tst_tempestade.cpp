@@ -5,13 +5,13 @@
 // BANDORO_SEMENTE replays a seed; BANDORO_EVENTOS sets the number of events.
 #include "RespondeModais.h"
 
-#include "CalculadoraCores.h"
-#include "CalculadoraValor.h"
-#include "ControleSobeDesce.h"
-#include "RotuloValor.h"
-#include "UIDCores.h"
-#include "UIDValor.h"
-#include "UPrincipal.h"
+#include "core/CalculadoraCores.h"
+#include "core/CalculadoraValor.h"
+#include "ui/ControleSobeDesce.h"
+#include "ui/RotuloValor.h"
+#include "ui/UIDCores.h"
+#include "ui/UIDValor.h"
+#include "ui/UPrincipal.h"
 
 #include <QComboBox>
 #include <QLabel>

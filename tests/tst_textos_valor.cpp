@@ -1,4 +1,4 @@
-#include "TextosValor.h"
+#include "core/TextosValor.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "RespondeModais.h"
 
-#include "JanelaVisualizacao.h"
+#include "visualizacao/JanelaVisualizacao.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
-#include "Acessibilidade.h"
+#include "ui/Acessibilidade.h"
 
-#include "ControleSobeDesce.h"
-#include "Forma.h"
-#include "ListaEscolha.h"
-#include "UPrincipal.h"
+#include "ui/ControleSobeDesce.h"
+#include "ui/Forma.h"
+#include "ui/ListaEscolha.h"
+#include "ui/UPrincipal.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "BotaoSemEscala.h"
+#include "ui/BotaoSemEscala.h"
 
 #include <QImage>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "ControleSobeDesce.h"
+#include "ui/ControleSobeDesce.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

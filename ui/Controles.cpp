@@ -1,12 +1,12 @@
-#include "Controles.h"
+#include "ui/Controles.h"
 
-#include "BotaoSemEscala.h"
-#include "ControleSobeDesce.h"
-#include "CorQt.h"
-#include "FonteSymbol.h"
-#include "Forma.h"
-#include "ListaEscolha.h"
-#include "RotuloValor.h"
+#include "report/CorQt.h"
+#include "report/FonteSymbol.h"
+#include "ui/BotaoSemEscala.h"
+#include "ui/ControleSobeDesce.h"
+#include "ui/Forma.h"
+#include "ui/ListaEscolha.h"
+#include "ui/RotuloValor.h"
 
 #include <QFrame>
 #include <QHash>

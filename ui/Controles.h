@@ -6,8 +6,8 @@
 // others get their name here or from their window.
 #pragma once
 
-#include "DesenhoResistor.h"
-#include "Formulario.h"
+#include "ui/DesenhoResistor.h"
+#include "ui/Formulario.h"
 
 #include <QList>
 #include <QRect>

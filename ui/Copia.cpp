@@ -1,4 +1,4 @@
-#include "Copia.h"
+#include "ui/Copia.h"
 
 #include <QAction>
 #include <QClipboard>

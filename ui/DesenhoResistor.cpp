@@ -1,8 +1,8 @@
-#include "DesenhoResistor.h"
+#include "ui/DesenhoResistor.h"
 
-#include "CorQt.h"
-#include "Forma.h"
-#include "Formulario.h"
+#include "report/CorQt.h"
+#include "ui/Forma.h"
+#include "ui/Formulario.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // window that reads that many bands; and MostraBanda, which shows one band's colour there.
 #pragma once
 
-#include "CodigoFaixas.h"
+#include "core/CodigoFaixas.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "Acessibilidade.h"
-#include "BibliotecaJanelas.h"
-#include "FontesWine.h"
-#include "ImpressaoEtiquetas.h"
-#include "UPrincipal.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "contratos/BibliotecaJanelas.h"
+#include "report/FontesWine.h"
+#include "report/ImpressaoEtiquetas.h"
+#include "ui/Acessibilidade.h"
+#include "ui/UPrincipal.h"
 #ifdef BANDORO_COM_X11
-#include "FilaX11.h"
+#include "plataforma/FilaX11.h"
 #endif
 
 #include <QApplication>

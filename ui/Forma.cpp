@@ -1,4 +1,4 @@
-#include "Forma.h"
+#include "ui/Forma.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "Formulario.h"
+#include "ui/Formulario.h"
 
 #include <QFont>
 #include <QFontDatabase>

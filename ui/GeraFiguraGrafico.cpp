@@ -1,7 +1,7 @@
 // Draws the picture of the printed chart's worked example: the resistor drawing with the
 // stripes Amarelo, Vermelho, Azul and Dourado on white, 226 x 94 pixels, saved as JPEG.
 // Usage: gera_figura_grafico resources/grafico/resistor.jpg
-#include "DesenhoResistor.h"
+#include "ui/DesenhoResistor.h"
 
 #include <QApplication>
 #include <QImage>

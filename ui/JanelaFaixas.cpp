@@ -1,11 +1,11 @@
-#include "JanelaFaixas.h"
+#include "ui/JanelaFaixas.h"
 
-#include "Controles.h"
-#include "Copia.h"
-#include "Forma.h"
-#include "Formulario.h"
-#include "SeriesE.h"
-#include "TextoResultado.h"
+#include "core/SeriesE.h"
+#include "core/TextoResultado.h"
+#include "ui/Controles.h"
+#include "ui/Copia.h"
+#include "ui/Forma.h"
+#include "ui/Formulario.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -15,12 +15,6 @@
 #include <QTimer>
 
 namespace bandoro {
-
-namespace {
-
-constexpr int FaixasProjetadas = 4;
-
-} // namespace
 
 JanelaFaixas::JanelaFaixas(QWidget *pai, const char *titulo, QSize tamanho, int larguraColuna,
                            FabricaCalculadora fabrica)

@@ -9,8 +9,8 @@
 // then the window wires its own controls and shows the first reading.
 #pragma once
 
-#include "Calculadora.h"
-#include "DesenhoResistor.h"
+#include "core/Calculadora.h"
+#include "ui/DesenhoResistor.h"
 
 #include <QDialog>
 

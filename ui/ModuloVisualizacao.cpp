@@ -1,6 +1,6 @@
-#include "ModuloVisualizacao.h"
+#include "ui/ModuloVisualizacao.h"
 
-#include "Dialogos.h"
+#include "ui/Dialogos.h"
 
 #include <QCoreApplication>
 #include <QDir>

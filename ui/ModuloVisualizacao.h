@@ -4,7 +4,7 @@
 // carries none of its code.
 #pragma once
 
-#include "Relatorio.h"
+#include "report/Relatorio.h"
 
 #include <QStringList>
 #include <QtPlugin>

@@ -1,8 +1,8 @@
-#include "RotuloValor.h"
+#include "ui/RotuloValor.h"
 
-#include "FonteSymbol.h"
-#include "Formulario.h"
-#include "TextoResultado.h"
+#include "core/TextoResultado.h"
+#include "report/FonteSymbol.h"
+#include "ui/Formulario.h"
 
 namespace bandoro {
 

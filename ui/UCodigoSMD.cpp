@@ -1,14 +1,14 @@
-#include "UCodigoSMD.h"
+#include "ui/UCodigoSMD.h"
 
-#include "CodigoSMD.h"
-#include "Controles.h"
-#include "Copia.h"
-#include "CorQt.h"
-#include "Forma.h"
-#include "RotuloValor.h"
-#include "SeriesE.h"
-#include "TextoResultado.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "core/CodigoSMD.h"
+#include "core/SeriesE.h"
+#include "core/TextoResultado.h"
+#include "report/CorQt.h"
+#include "ui/Controles.h"
+#include "ui/Copia.h"
+#include "ui/Forma.h"
+#include "ui/RotuloValor.h"
 
 #include <QLabel>
 #include <QLineEdit>

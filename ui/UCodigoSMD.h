@@ -4,8 +4,8 @@
 // the other markings of the value and the E-series hint; a code that is refused shows why.
 #pragma once
 
-#include "CodigoFaixas.h"
-#include "DesenhoResistor.h"
+#include "core/CodigoFaixas.h"
+#include "ui/DesenhoResistor.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
-#include "UEtiquetas.h"
+#include "ui/UEtiquetas.h"
 
-#include "Controles.h"
-#include "ImpressaoEtiquetas.h"
-#include "ListaEscolha.h"
-#include "ModuloVisualizacao.h"
-#include "SeriesE.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "core/SeriesE.h"
+#include "report/ImpressaoEtiquetas.h"
+#include "ui/Controles.h"
+#include "ui/ListaEscolha.h"
+#include "ui/ModuloVisualizacao.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 // preview, where the sheets are printed or saved as PDF.
 #pragma once
 
-#include "Etiquetas.h"
+#include "core/Etiquetas.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "UIDCores.h"
+#include "ui/UIDCores.h"
 
-#include "ControleSobeDesce.h"
-#include "Controles.h"
-#include "Copia.h"
-#include "DesenhoResistor.h"
-#include "Forma.h"
-#include "RotuloValor.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "ui/ControleSobeDesce.h"
+#include "ui/Controles.h"
+#include "ui/Copia.h"
+#include "ui/DesenhoResistor.h"
+#include "ui/Forma.h"
+#include "ui/RotuloValor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +18,6 @@ namespace {
 const Fonte Arial13{"Arial", 13};
 const Fonte Arial20{"Arial", 20};
 const Fonte Arial27{"Arial", 27};
-constexpr int FaixasProjetadas = 4;
 constexpr int LarguraColuna = 120;
 constexpr std::ptrdiff_t ControlesPorColuna = 5;
 

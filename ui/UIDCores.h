@@ -2,7 +2,7 @@
 // calculator (CalculadoraPorCor) computed.
 #pragma once
 
-#include "JanelaFaixas.h"
+#include "ui/JanelaFaixas.h"
 
 #include <array>
 

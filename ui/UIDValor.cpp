@@ -1,10 +1,10 @@
-#include "UIDValor.h"
+#include "ui/UIDValor.h"
 
-#include "Controles.h"
-#include "Copia.h"
-#include "Forma.h"
-#include "RotuloValor.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "ui/Controles.h"
+#include "ui/Copia.h"
+#include "ui/Forma.h"
+#include "ui/RotuloValor.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // meaning.
 #pragma once
 
-#include "JanelaFaixas.h"
+#include "ui/JanelaFaixas.h"
 
 #include <array>
 
@@ -35,7 +35,7 @@ private:
     // coefficient's list and heading, and the sixth band's swatch.
     static const DescricaoControle ExtrasCinco[];
     static const DescricaoControle ExtrasSeis[];
-    static constexpr int Listas = 4;
+    static constexpr int Listas = FaixasProjetadas;
 
     std::array<QComboBox *, Listas> cbBanda_{}; // as designed: digits, multiplier, tolerance
     QComboBox *cbTerceiroDigito_ = nullptr;

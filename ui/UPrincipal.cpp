@@ -1,14 +1,14 @@
-#include "UPrincipal.h"
+#include "ui/UPrincipal.h"
 
-#include "Contato.h"
-#include "Controles.h"
-#include "Dialogos.h"
-#include "UCodigoSMD.h"
-#include "UEtiquetas.h"
-#include "UIDCores.h"
-#include "UIDValor.h"
-#include "UTabelaCores.h"
-#include "Versao.h"
+#include "config/Contato.h"
+#include "config/Versao.h"
+#include "ui/Controles.h"
+#include "ui/Dialogos.h"
+#include "ui/UCodigoSMD.h"
+#include "ui/UEtiquetas.h"
+#include "ui/UIDCores.h"
+#include "ui/UIDValor.h"
+#include "ui/UTabelaCores.h"
 
 #include <QAction>
 #include <QApplication>

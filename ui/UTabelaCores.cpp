@@ -1,12 +1,12 @@
-#include "UTabelaCores.h"
+#include "ui/UTabelaCores.h"
 
-#include "Controles.h"
-#include "Copia.h"
-#include "CorQt.h"
-#include "GraficoCores.h"
-#include "ModuloVisualizacao.h"
-#include "TabelaCores.h"
-#include "Versao.h"
+#include "config/Versao.h"
+#include "report/CorQt.h"
+#include "report/GraficoCores.h"
+#include "report/TabelaCores.h"
+#include "ui/Controles.h"
+#include "ui/Copia.h"
+#include "ui/ModuloVisualizacao.h"
 
 #include <QFrame>
 #include <QLabel>

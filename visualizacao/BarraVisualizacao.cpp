@@ -1,4 +1,4 @@
-#include "BarraVisualizacao.h"
+#include "visualizacao/BarraVisualizacao.h"
 
 #include <QAction>
 #include <QLabel>

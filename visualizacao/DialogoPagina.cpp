@@ -1,4 +1,4 @@
-#include "DialogoPagina.h"
+#include "visualizacao/DialogoPagina.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

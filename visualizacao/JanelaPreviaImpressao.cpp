@@ -1,7 +1,7 @@
-#include "JanelaPreviaImpressao.h"
+#include "visualizacao/JanelaPreviaImpressao.h"
 
-#include "Dialogos.h"
-#include "GraficoCores.h"
+#include "report/GraficoCores.h"
+#include "ui/Dialogos.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // saved report to the system's PDF viewer, since this view shows only what it paints.
 #pragma once
 
-#include "VisualizacaoRelatorio.h"
+#include "visualizacao/VisualizacaoRelatorio.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "JanelaVisualizacao.h"
+#include "visualizacao/JanelaVisualizacao.h"
 
-#include "Dialogos.h"
-#include "GraficoCores.h"
+#include "report/GraficoCores.h"
+#include "ui/Dialogos.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 // load a saved one in its place.
 #pragma once
 
-#include "VisualizacaoRelatorio.h"
+#include "visualizacao/VisualizacaoRelatorio.h"
 
 #include <QByteArray>
 

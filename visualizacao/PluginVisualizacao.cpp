@@ -1,9 +1,9 @@
-#include "PluginVisualizacao.h"
+#include "visualizacao/PluginVisualizacao.h"
 
 #ifdef Q_OS_WIN
-#include "JanelaPreviaImpressao.h"
+#include "visualizacao/JanelaPreviaImpressao.h"
 #else
-#include "JanelaVisualizacao.h"
+#include "visualizacao/JanelaVisualizacao.h"
 #endif
 
 namespace bandoro {

@@ -1,7 +1,7 @@
 // The preview module's entry: the plugin object the program gets from QPluginLoader.
 #pragma once
 
-#include "ModuloVisualizacao.h"
+#include "ui/ModuloVisualizacao.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "VisualizacaoRelatorio.h"
+#include "visualizacao/VisualizacaoRelatorio.h"
 
-#include "DialogoPagina.h"
-#include "Dialogos.h"
+#include "ui/Dialogos.h"
+#include "visualizacao/DialogoPagina.h"
 
 #include <QFileDialog>
 #include <QPainter>

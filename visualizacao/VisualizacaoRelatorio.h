@@ -4,8 +4,8 @@
 // view, or Qt's print preview where Qt's PDF module is missing).
 #pragma once
 
-#include "BarraVisualizacao.h"
-#include "Relatorio.h"
+#include "report/Relatorio.h"
+#include "visualizacao/BarraVisualizacao.h"
 
 #include <QDialog>
 #include <QPageSize>

@@ -2,12 +2,12 @@
 // fields), a list of values, a colour name and an SMD code. None may crash, hang or throw
 // anything but its refusal, and whatever one accepts must be written back and read again as
 // the very same value.
-#include "CodigoCores.h"
-#include "CodigoFaixas.h"
-#include "CodigoSMD.h"
-#include "Etiquetas.h"
-#include "TextoResultado.h"
-#include "ValorExato.h"
+#include "core/CodigoCores.h"
+#include "core/CodigoFaixas.h"
+#include "core/CodigoSMD.h"
+#include "core/Etiquetas.h"
+#include "core/TextoResultado.h"
+#include "core/ValorExato.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // windows themselves, and painting without a display for the labels the command line writes.
 #pragma once
 
-#include "Etiquetas.h"
+#include "core/Etiquetas.h"
 
 // `bandoro --janela cor|valor|tabela|smd|etiquetas` opens the main window as usual, and then
 // that one: an option of the windows, not of the command line. (A macro, so that the program
