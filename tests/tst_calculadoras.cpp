@@ -1,3 +1,4 @@
+#include "core/Calculadora.h"
 #include "core/CalculadoraCores.h"
 #include "core/CalculadoraValor.h"
 
@@ -24,6 +25,9 @@ private Q_SLOTS:
     void valorRecusaListaOuItemInexistente();
 
     void asDuasCalculadorasConcordam();
+
+    void cadaJanelaLeAsCores_data();
+    void cadaJanelaLeAsCores();
 };
 
 static Indices IndicesCores(const Calculadora &c)
@@ -229,6 +233,69 @@ void TesteCalculadoras::asDuasCalculadorasConcordam()
                                  valor.ValorComTolerancia().c_str(), esperado.c_str());
                 }
     QCOMPARE(falhas, 0);
+}
+
+// Through the one interface the windows use, the calculator of either window reads the same
+// colours into the same texts, whatever the count.
+void TesteCalculadoras::cadaJanelaLeAsCores_data()
+{
+    QTest::addColumn<QStringList>("cores");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("comTolerancia");
+    QTest::addColumn<QString>("tolerados");
+    QTest::addColumn<QString>("margem");
+
+    QTest::newRow("3-amarelo-violeta-vermelho")
+        << QStringList{"Amarelo", "Violeta", "Vermelho"} << "4.700W"
+        << "4.700W 20%"
+        << "3.760W ~ 5.640W"
+        << "Valores Tolerados: 20%";
+    QTest::newRow("4-amarelo-violeta-laranja-dourado")
+        << QStringList{"Amarelo", "Violeta", "Laranja", "Dourado"} << "47.000W"
+        << "47.000W 5%"
+        << "44.650W ~ 49.350W"
+        << "Valores Tolerados: 5%";
+    QTest::newRow("4-marrom-preto-prata-vermelho")
+        << QStringList{"Marrom", "Preto", "Prata", "Vermelho"} << "0,1W"
+        << "0,1W 2%"
+        << "0,098W ~ 0,102W"
+        << "Valores Tolerados: 2%";
+    QTest::newRow("5-amarelo-violeta-verde-marrom-marrom")
+        << QStringList{"Amarelo", "Violeta", "Verde", "Marrom", "Marrom"} << "4.750W"
+        << "4.750W 1%"
+        << "4.702,5W ~ 4.797,5W"
+        << "Valores Tolerados: 1%";
+    QTest::newRow("6-marrom-preto-preto-rosa-cinza-preto")
+        << QStringList{"Marrom", "Preto", "Preto", "Rosa", "Cinza", "Preto"} << "0,1W"
+        << "0,1W 0,01%"
+        << "0,09999W ~ 0,10001W"
+        << "Valores Tolerados: 0,01%";
+}
+
+void TesteCalculadoras::cadaJanelaLeAsCores()
+{
+    QFETCH(QStringList, cores);
+    const int faixas = int(cores.size());
+    for (const auto fabrica : {&CalculadoraPorCor, &CalculadoraPorValor}) {
+        const std::unique_ptr<Calculadora> c = fabrica(faixas);
+        QCOMPARE(c->Faixas(), faixas);
+        std::vector<TIndiceCor> esperadas;
+        for (int banda = 1; banda <= faixas; ++banda) {
+            const TIndiceCor cor = *CorDoNome(cores[banda - 1].toStdString());
+            const std::span<const Significado> lista = Posicoes(faixas, c->PapelDa(banda));
+            const auto achado = std::ranges::find(lista, cor, &Significado::cor);
+            QVERIFY(achado != lista.end());
+            QCOMPARE(c->Itens(banda).size(), lista.size());
+            c->Passo(banda, int(achado - lista.begin()));
+            QCOMPARE(c->IndiceCor(banda), cor);
+            esperadas.push_back(cor);
+        }
+        QCOMPARE(c->LeituraAtual().cores, esperadas);
+        QTEST(QString::fromStdString(c->Valor()), "valor");
+        QTEST(QString::fromStdString(c->ValorComTolerancia()), "comTolerancia");
+        QTEST(QString::fromStdString(c->ValoresTolerados()), "tolerados");
+        QTEST(QString::fromStdString(c->Margem()), "margem");
+    }
 }
 
 QTEST_APPLESS_MAIN(TesteCalculadoras)
