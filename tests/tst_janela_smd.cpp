@@ -116,6 +116,11 @@ void TesteJanelaSMD::codigosDigitados_data()
                           << "0W"
                           << "" << QStringList{"Preto"} << "Também marcado: 0000, 0R"
                           << "desenho4";
+    QTest::newRow("zero-um-algarismo")
+        << "0"
+        << "0W"
+        << "" << QStringList{"Preto"} << "Também marcado: 000, 0000, 0R"
+        << "desenho4";
 }
 
 void TesteJanelaSMD::codigosDigitados()

@@ -68,6 +68,7 @@ void TesteLinhaComando::respostas_data()
         << "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7" << 0;
     QTest::newRow("smd-eia96") << "--smd 01c"
         << "10.000 Ω ±1% (9.900 Ω ~ 10.100 Ω) — Marrom, Preto, Preto, Vermelho, Marrom — 10K" << 0;
+    QTest::newRow("smd-zero-um-algarismo") << "--smd 0" << "0 Ω — Preto — 0R" << 0;
     QTest::newRow("smd-recusado") << "--smd 97A" << "bandoro: \"97A\": o código EIA-96 vai de 01 a 96" << 2;
     QTest::newRow("smd-e-cor") << "--smd 472 --cor preto" << "bandoro: use só uma de --cor, --valor, --smd e --etiquetas" << 2;
     QTest::newRow("cor-desconhecida") << "--cor amarelo roxo preto" << "bandoro: \"roxo\" não é uma cor do código" << 2;
