@@ -1,5 +1,7 @@
 #include "core/CodigoFaixas.h"
 
+#include "TextoResultado.h"
+
 #include <algorithm>
 #include <array>
 
@@ -89,6 +91,57 @@ std::string SemCaixaNemAcento(std::string_view nome)
     return simples;
 }
 
+// The point of a number typed with one point and no comma ("4.700", "1.5", "0.47"), which may
+// be the decimal mark, as keyboards that write decimals with a point type it. Several points
+// can only group thousands ("1.000.000"), and beside a comma the point groups ("4.700,5").
+std::optional<std::size_t> PontoSozinho(std::string_view numero)
+{
+    const std::size_t ponto = numero.find('.');
+    if (ponto == std::string_view::npos || numero.find('.', ponto + 1) != std::string_view::npos ||
+        numero.find(',') != std::string_view::npos)
+        return std::nullopt;
+    return ponto;
+}
+
+// Whether that point can also group thousands: after one to three digits that do not start
+// with zero, and before three more.
+bool PodeAgrupar(std::string_view numero, std::size_t ponto)
+{
+    return ponto >= 1 && ponto <= 3 && numero[0] != '0' && numero.size() == ponto + 4 &&
+           numero.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+// The number with its point read as the decimal comma where the point cannot group thousands:
+// "1.5" -> "1,5", "0.47" -> "0,47", "4.700" as it is.
+std::string ComVirgulaNoPonto(std::string_view numero)
+{
+    std::string lido(numero);
+    const std::optional<std::size_t> ponto = PontoSozinho(numero);
+    if (ponto && !PodeAgrupar(numero, *ponto))
+        lido[*ponto] = ',';
+    return lido;
+}
+
+// Before a multiplier letter, "4.700k" says 4,7 kΩ with a decimal point as plainly as 4,7 MΩ
+// with a grouping one, and only the person who typed it knows which: the refusal of `texto`,
+// `numero` and its letter, shows both readings and how to write each, «"4.700k": escreva 4,7k
+// para 4.700 Ω ou 4M7 para 4.700.000 Ω».
+ErroCodigo Ambiguo(std::string_view texto, std::string_view numero, std::size_t ponto,
+                   ValorExato multiplicador)
+{
+    std::string comVirgula(numero);
+    comVirgula[ponto] = ',';
+    const ValorExato decimal = LeExato(comVirgula);
+    const ValorExato agrupado = LeExato(numero) * multiplicador;
+    // From 1.000G up the letter code groups its thousands: without the points it is plain.
+    std::string letras = CodigoLetras(agrupado);
+    std::erase(letras, '.');
+    const char letraDigitada = texto[numero.size()];
+    return ErroCodigo('"' + std::string(texto) + "\": escreva " + FormataExato(decimal) +
+                      letraDigitada + " para " + FormataExato(decimal * multiplicador) + " Ω ou " +
+                      letras + " para " + FormataExato(agrupado) + " Ω");
+}
+
 } // namespace
 
 std::string_view NomeDoPapel(Papel papel)
@@ -125,7 +178,7 @@ ValorExato LeResistencia(std::string_view texto)
     const std::size_t letra = texto.find_first_of("RrKkMmGg");
     if (letra == std::string_view::npos) {
         try {
-            return LeExato(texto);
+            return LeExato(ComVirgulaNoPonto(texto));
         } catch (const std::exception &) {
             throw invalido();
         }
@@ -151,17 +204,22 @@ ValorExato LeResistencia(std::string_view texto)
     }
     const std::string_view antes = texto.substr(0, letra);
     const std::string_view depois = texto.substr(letra + 1);
+    const ValorExato multiplicador = ValorExato::PotenciaDez(expoente);
     // The letter ends the number ("4,7k") or stands for its decimal comma ("4k7").
-    std::string numero(antes);
-    if (!depois.empty()) {
+    std::string numero;
+    if (depois.empty()) {
+        const std::optional<std::size_t> ponto = PontoSozinho(antes);
+        if (ponto && PodeAgrupar(antes, *ponto))
+            throw Ambiguo(texto, antes, *ponto, multiplicador);
+        numero = ComVirgulaNoPonto(antes);
+    } else {
         if (antes.find_first_of(",.") != std::string_view::npos ||
             depois.find_first_not_of("0123456789") != std::string_view::npos)
             throw invalido();
-        numero += ',';
-        numero += depois;
+        numero = std::string(antes) + ',' + std::string(depois);
     }
     try {
-        return LeExato(numero) * ValorExato::PotenciaDez(expoente);
+        return LeExato(numero) * multiplicador;
     } catch (const std::exception &) {
         throw invalido();
     }

@@ -82,8 +82,11 @@ Leitura CoresDoValor(ValorExato valor, int faixas, std::optional<ValorExato> tol
 std::optional<TIndiceCor> CorDoNome(std::string_view nome);
 
 // A resistance as people write it: Brazilian numbers ("4700", "4.700", "4,7k") or a letter
-// for the decimal mark ("4k7", "4K7", "0R47", "2M2", "1G"). Throws ErroCodigo when malformed;
-// a lower-case "m" is refused, as milli and mega are both read into it.
+// for the decimal mark ("4k7", "4K7", "0R47", "2M2", "1G"). A point that cannot group
+// thousands is the decimal mark, as English keyboards write it ("1.5k", "4.75", "0.47"). Throws
+// ErroCodigo when malformed, and when a point before a letter may be either ("4.700k": 4,7 kΩ
+// or 4,7 MΩ), with both readings in the reason; a lower-case "m" is refused, as milli and mega
+// are both read into it.
 ValorExato LeResistencia(std::string_view texto);
 
 // A value with the SI prefix people read: "10 kΩ", "4,75 kΩ", "0,47 Ω", "1 GΩ".

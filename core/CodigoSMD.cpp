@@ -67,6 +67,9 @@ LeituraSMD LeCodigoSMD(std::string_view original)
         throw ErroCodigo("o código SMD está vazio");
     const bool soDigitos = std::ranges::all_of(codigo, Digito);
 
+    // Zero-ohm links on small parts are marked "0" (or "00") as often as "000".
+    if (soDigitos && codigo.size() < 3 && Numero(codigo) == 0)
+        return {ValorExato{}, CincoPorCento};
     if (soDigitos && (codigo.size() == 3 || codigo.size() == 4)) {
         const std::string_view c(codigo);
         return {ValorExato{Numero(c.substr(0, c.size() - 1)), c.back() - '0'},

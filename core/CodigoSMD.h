@@ -1,8 +1,8 @@
 // The codes printed on surface-mount resistors: three digits (two significant and a power of
-// ten, ±5 % presumed), four digits (three and a power of ten, ±1 %), R for the decimal comma
-// ("4R7", "R47", "47R0": ±5 % with up to three characters, ±1 % with four), and EIA-96 (an
-// index into the E96 series and a multiplier letter, ±1 %). And the other way: the markings
-// a value can carry.
+// ten, ±5 % presumed; "000", "0" or "00" for the zero-ohm link), four digits (three and a
+// power of ten, ±1 %), R for the decimal comma ("4R7", "R47", "47R0": ±5 % with up to three
+// characters, ±1 % with four), and EIA-96 (an index into the E96 series and a multiplier
+// letter, ±1 %). And the other way: the markings a value can carry.
 #pragma once
 
 #include "core/CodigoFaixas.h"

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void valoresRecusados();
     void resistenciasEscritas_data();
     void resistenciasEscritas();
+    void pontoAmbiguo_data();
+    void pontoAmbiguo();
     void nomesDeCores();
     void leituraAoContrario_data();
     void leituraAoContrario();
@@ -450,7 +452,47 @@ void TesteCodigoFaixas::resistenciasEscritas_data()
     QTest::newRow("m-minusculo") << "4m7"
                                  << "";
     QTest::newRow("ponto-decimal") << "4.7k"
-                                   << "";
+                                   << "4.700";
+    QTest::newRow("ponto-decimal-e-k") << "1.5k"
+                                       << "1.500";
+    QTest::newRow("ponto-e-dois-algarismos-e-k") << "4.70k"
+                                                 << "4.700";
+    QTest::newRow("ponto-decimal-sem-letra") << "4.75"
+                                             << "4,75";
+    QTest::newRow("ponto-decimal-abaixo-de-1") << "0.47"
+                                               << "0,47";
+    QTest::newRow("ponto-e-quatro-algarismos") << "1.2345"
+                                               << "1,2345";
+    QTest::newRow("ponto-depois-de-quatro-algarismos") << "1234.5"
+                                                       << "1.234,5";
+    QTest::newRow("zero-antes-do-ponto-nao-agrupa") << "0.470"
+                                                    << "0,47";
+    QTest::newRow("zero-antes-do-ponto-e-k") << "0.470k"
+                                             << "470";
+    QTest::newRow("ponto-decimal-e-R") << "4.7R"
+                                       << "4,7";
+    QTest::newRow("agrupado-milhoes") << "2.200.000"
+                                      << "2.200.000";
+    QTest::newRow("agrupado-com-virgula") << "4.700,5"
+                                          << "4.700,5";
+    QTest::newRow("agrupado-com-virgula-e-k") << "4.700,5k"
+                                              << "4.700.500";
+    QTest::newRow("varios-pontos-e-k-agrupam") << "1.000.000k"
+                                               << "1.000.000.000";
+    QTest::newRow("ponto-ambiguo-e-k") << "4.700k"
+                                       << "";
+    QTest::newRow("dois-pontos-decimais") << "1.5.3"
+                                          << "";
+    QTest::newRow("grupo-de-dois-e-k") << "1.00.0k"
+                                       << "";
+    QTest::newRow("ponto-e-virgula-decimais") << "1.5,3"
+                                              << "";
+    QTest::newRow("ponto-no-comeco") << ".5k"
+                                     << "";
+    QTest::newRow("ponto-no-fim") << "5."
+                                  << "";
+    QTest::newRow("ponto-e-letra-no-meio") << "4.7k5"
+                                           << "";
     QTest::newRow("duas-letras") << "4k7k"
                                  << "";
     QTest::newRow("virgula-e-letra-no-meio") << "4,7k5"
@@ -470,6 +512,41 @@ void TesteCodigoFaixas::resistenciasEscritas()
         return;
     }
     QCOMPARE(Texto(FormataExato(LeResistencia(texto.toStdString()))), ohms);
+}
+
+void TesteCodigoFaixas::pontoAmbiguo_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("motivo");
+
+    // clang-format off
+    QTest::newRow("4.700k") << "4.700k" << "\"4.700k\": escreva 4,7k para 4.700 Ω ou 4M7 para 4.700.000 Ω";
+    QTest::newRow("1.000k-sem-decimais") << "1.000k" << "\"1.000k\": escreva 1k para 1.000 Ω ou 1M para 1.000.000 Ω";
+    QTest::newRow("2.200M") << "2.200M" << "\"2.200M\": escreva 2,2M para 2.200.000 Ω ou 2G2 para 2.200.000.000 Ω";
+    QTest::newRow("K-maiusculo-e-tres-algarismos") << "1.005K" << "\"1.005K\": escreva 1,005K para 1.005 Ω ou 1M005 para 1.005.000 Ω";
+    QTest::newRow("R") << "4.750r" << "\"4.750r\": escreva 4,75r para 4,75 Ω ou 4K75 para 4.750 Ω";
+    QTest::newRow("G-acima-do-codigo-de-letras") << "4.700G" << "\"4.700G\": escreva 4,7G para 4.700.000.000 Ω ou 4700G para 4.700.000.000.000 Ω";
+    // clang-format on
+}
+
+// The reason shows both readings, and each way of writing it suggests reads as it says.
+void TesteCodigoFaixas::pontoAmbiguo()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, motivo);
+    try {
+        LeResistencia(texto.toStdString());
+        QFAIL("accepted");
+    } catch (const ErroCodigo &erro) {
+        QCOMPARE(QString::fromUtf8(erro.what()), motivo);
+    }
+    const QRegularExpressionMatch leituras =
+        QRegularExpression(QStringLiteral("escreva (\\S+) para (\\S+) Ω ou (\\S+) para (\\S+) Ω$"))
+            .match(motivo);
+    QVERIFY(leituras.hasMatch());
+    for (int i : {1, 3})
+        QCOMPARE(Texto(FormataExato(LeResistencia(leituras.captured(i).toStdString()))),
+                 leituras.captured(i + 1));
 }
 
 void TesteCodigoFaixas::nomesDeCores()

@@ -31,6 +31,8 @@ void TesteCodigoSMD::codigos_data()
     QTest::newRow("tres-digitos") << "472" << "4.700" << "5" << "Amarelo, Violeta, Vermelho, Dourado";
     QTest::newRow("dez-ohms") << "100" << "10" << "5" << "Marrom, Preto, Preto, Dourado";
     QTest::newRow("zero-000") << "000" << "0" << "" << "Preto";
+    QTest::newRow("zero-0") << "0" << "0" << "" << "Preto";
+    QTest::newRow("zero-00") << " 00 " << "0" << "" << "Preto";
     QTest::newRow("quatro-digitos") << "4702" << "47.000" << "1" << "Amarelo, Violeta, Preto, Vermelho, Marrom";
     QTest::newRow("cem-ohms") << "1000" << "100" << "1" << "Marrom, Preto, Preto, Preto, Marrom";
     QTest::newRow("R-no-meio") << "4R7" << "4,7" << "5" << "Amarelo, Violeta, Dourado, Dourado";
@@ -89,6 +91,10 @@ void TesteCodigoSMD::recusas_data()
                                    << "\"47021" + naoEh;
     QTest::newRow("dois-digitos") << "47"
                                   << "\"47" + naoEh;
+    QTest::newRow("um-digito-nao-zero") << "1"
+                                        << "\"1" + naoEh;
+    QTest::newRow("zero-e-um") << "01"
+                               << "\"01" + naoEh;
     QTest::newRow("letra-desconhecida") << "01G"
                                         << "\"01G" + naoEh;
     QTest::newRow("R-em-cinco-caracteres") << "47R00"

@@ -108,6 +108,8 @@ void TesteEtiquetas::listaDeValores_data()
                                       << "10 220 4.700 1.000.000";
     QTest::newRow("virgula-decimal") << "4,7k, 0,47"
                                      << "4.700 0,47";
+    QTest::newRow("ponto-decimal") << "1.5k, 0.47; 4.700"
+                                   << "1.500 0,47 4.700";
     QTest::newRow("ponto-e-virgula-sem-espaco") << "10;220;4K7"
                                                 << "10 220 4.700";
     QTest::newRow("linhas-e-espacos-sobrando") << "  10\n\n 22R ,  4k7,\t"

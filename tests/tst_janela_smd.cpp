@@ -26,6 +26,8 @@ private Q_SLOTS:
     void codigosDigitados();
     void codigoRecusadoDizPorQue();
     void copia();
+    void copiaPeloTeclado_data();
+    void copiaPeloTeclado();
 
 private:
     std::unique_ptr<RespondeModais> modais_;
@@ -116,6 +118,11 @@ void TesteJanelaSMD::codigosDigitados_data()
                           << "0W"
                           << "" << QStringList{"Preto"} << "Também marcado: 0000, 0R"
                           << "desenho4";
+    QTest::newRow("zero-um-algarismo")
+        << "0"
+        << "0W"
+        << "" << QStringList{"Preto"} << "Também marcado: 000, 0000, 0R"
+        << "desenho4";
 }
 
 void TesteJanelaSMD::codigosDigitados()
@@ -164,6 +171,43 @@ void TesteJanelaSMD::copia()
     QCOMPARE(
         QGuiApplication::clipboard()->text(),
         "47.000 Ω ±1% (46.530 Ω ~ 47.470 Ω) — Amarelo, Violeta, Preto, Vermelho, Marrom — 47K");
+}
+
+void TesteJanelaSMD::copiaPeloTeclado_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<int>("selecionados"); // the last characters, selected with Shift+Left
+    QTest::addColumn<QString>("copiado");
+
+    QTest::newRow("sem-selecao-copia-o-resultado")
+        << "472" << 0
+        << "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7";
+    QTest::newRow("selecao-copia-o-trecho") << "4702" << 2 << "02";
+}
+
+// Ctrl+C typed in the code field, which keeps the keyboard all along: with nothing selected
+// the window copies its result, with a selection the field copies that as usual.
+void TesteJanelaSMD::copiaPeloTeclado()
+{
+    if (EmWayland())
+        QSKIP("headless Weston has no seat: no active window, no clipboard, no typing in a "
+              "text field");
+    QFETCH(QString, codigo);
+    QFETCH(int, selecionados);
+    TfrCodigoSMD janela;
+    janela.show();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    QWidget *campo = QApplication::focusWidget();
+    QCOMPARE(campo, janela.findChild<QLineEdit *>(QStringLiteral("edCodigo")));
+    QTest::keyClicks(campo, codigo);
+    for (int i = 0; i < selecionados; ++i)
+        QTest::keyClick(campo, Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(campo, Qt::Key_C, Qt::ControlModifier);
+    QTEST(QGuiApplication::clipboard()->text(), "copiado");
+    QCOMPARE(QApplication::focusWidget(), campo);
+    QCOMPARE(janela.findChild<QLineEdit *>(QStringLiteral("edCodigo"))->text(), codigo);
 }
 
 BANDORO_TESTE_GUI(TesteJanelaSMD)

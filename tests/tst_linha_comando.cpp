@@ -55,6 +55,10 @@ void TesteLinhaComando::respostas_data()
         << "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7" << 0;
     QTest::newRow("valor-agrupado-3-faixas") << "--valor 4.700 --faixas 3"
         << "4.700 Ω ±20% (3.760 Ω ~ 5.640 Ω) — Amarelo, Violeta, Vermelho — 4K7" << 0;
+    QTest::newRow("valor-ponto-decimal") << "--valor 1.5k"
+        << "1.500 Ω ±5% (1.425 Ω ~ 1.575 Ω) — Marrom, Verde, Vermelho, Dourado — 1K5" << 0;
+    QTest::newRow("valor-ponto-decimal-sem-letra") << "--valor 0.47"
+        << "0,47 Ω ±5% (0,4465 Ω ~ 0,4935 Ω) — Amarelo, Violeta, Prata, Dourado — 0R47" << 0;
     QTest::newRow("valor-6-faixas-padrao") << "--valor 4,75k --faixas 6"
         << "4.750 Ω ±1% (4.702,5 Ω ~ 4.797,5 Ω) — Amarelo, Violeta, Verde, Marrom, Marrom, "
            "Marrom — 4K75 — 100 ppm/K" << 0;
@@ -68,6 +72,7 @@ void TesteLinhaComando::respostas_data()
         << "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7" << 0;
     QTest::newRow("smd-eia96") << "--smd 01c"
         << "10.000 Ω ±1% (9.900 Ω ~ 10.100 Ω) — Marrom, Preto, Preto, Vermelho, Marrom — 10K" << 0;
+    QTest::newRow("smd-zero-um-algarismo") << "--smd 0" << "0 Ω — Preto — 0R" << 0;
     QTest::newRow("smd-recusado") << "--smd 97A" << "bandoro: \"97A\": o código EIA-96 vai de 01 a 96" << 2;
     QTest::newRow("smd-e-cor") << "--smd 472 --cor preto" << "bandoro: use só uma de --cor, --valor, --smd e --etiquetas" << 2;
     QTest::newRow("cor-desconhecida") << "--cor amarelo roxo preto" << "bandoro: \"roxo\" não é uma cor do código" << 2;
@@ -77,6 +82,8 @@ void TesteLinhaComando::respostas_data()
         << "bandoro: 2 cores não formam um resistor: são 1, 3, 4, 5 ou 6 faixas" << 2;
     QTest::newRow("m-minusculo") << "--valor 4m7"
         << "bandoro: \"4m7\": \"m\" minúsculo pode ser mili ou mega; escreva M para mega" << 2;
+    QTest::newRow("ponto-ambiguo") << "--valor 4.700k"
+        << "bandoro: \"4.700k\": escreva 4,7k para 4.700 Ω ou 4M7 para 4.700.000 Ω" << 2;
     QTest::newRow("nao-cabe") << "--valor 4k75" << "bandoro: 4,75 kΩ não cabe em 4 faixas: elas dão dois algarismos" << 2;
     QTest::newRow("faixas-invalidas") << "--valor 4k7 --faixas 7"
         << "bandoro: \"7\" não é um número de faixas: use 3, 4, 5 ou 6" << 2;

@@ -1,5 +1,6 @@
-// Copying a window's result: Ctrl+C (the platform's copy key) anywhere in the window, and a
-// "Copiar" item in the context menu of the labels that show it, put one text on the
+// Copying a window's result: Ctrl+C (the platform's copy key) anywhere in the window, in a
+// text field too when nothing in it is selected (with a selection, the field copies that), and
+// a "Copiar" item in the context menu of the labels that show it, put one text on the
 // clipboard. Nothing the window draws changes.
 #pragma once
 
