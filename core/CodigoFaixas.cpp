@@ -1,6 +1,6 @@
 #include "core/CodigoFaixas.h"
 
-#include "TextoResultado.h"
+#include "core/TextoResultado.h"
 
 #include <algorithm>
 #include <array>
