@@ -2,10 +2,10 @@
 # Runs a test program against a CUPS scheduler of its own with one PDF queue, "Bandoro",
 # whose default paper is Letter (CUPS's Generic PDF Printer driver on a file: device).
 # The program finds the file the queue prints to in BANDORO_SAIDA_IMPRESSORA; it runs in the
-# suite's own environment (scripts/servidores.sh), offscreen, with the VARIABLE=VALUE words given.
+# suite's own environment (servidores.sh), offscreen, with the VARIABLE=VALUE words given.
 #   com_cups.sh [VARIABLE=VALUE...] PROGRAM [ARGUMENTS...]
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/servidores.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/servidores.sh"
 inicia_cups || exit 1
 saida="$servidores_pasta/impresso"
 mkdir -m 0777 "$saida"

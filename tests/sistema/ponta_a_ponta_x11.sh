@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # The built program (sanitizer build) on a real X server, driven only from outside with real
-# input by tests/ponta_a_ponta_x11.py, then started again with --janela etiquetas, as the
+# input by tests/sistema/ponta_a_ponta_x11.py, then started again with --janela etiquetas, as the
 # desktop's action does. Passes only if both scenarios pass and the program exits with 0 each
 # time and the sanitizers report nothing.
 #   ponta_a_ponta_x11.sh PROGRAM
 set -euo pipefail
 programa=$1
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$raiz/scripts/servidores.sh"
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$raiz/tests/sistema/servidores.sh"
 inicia_x11_acessivel
 
 inicia_bandoro "$programa"
-/usr/bin/python3 "$raiz/tests/ponta_a_ponta_x11.py" "$programa_pid"
+/usr/bin/python3 "$raiz/tests/sistema/ponta_a_ponta_x11.py" "$programa_pid"
 espera_saida_limpa
 
 inicia_bandoro "$programa" --janela etiquetas
-/usr/bin/python3 "$raiz/tests/ponta_a_ponta_x11.py" "$programa_pid" etiquetas
+/usr/bin/python3 "$raiz/tests/sistema/ponta_a_ponta_x11.py" "$programa_pid" etiquetas
 espera_saida_limpa

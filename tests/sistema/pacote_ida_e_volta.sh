@@ -7,9 +7,9 @@
 # Installs and removes a system package, so it runs only as root; skipped otherwise.
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to install the package"; exit 77; }
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
-source "$raiz/scripts/servidores.sh"
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+leitor=(/usr/bin/python3 "$raiz/tests/sistema/atspi_bandoro.py")
+source "$raiz/tests/sistema/servidores.sh"
 
 "$raiz/scripts/package" >"$servidores_pasta/package.log" 2>&1 ||
     { tail -n 40 "$servidores_pasta/package.log"; exit 1; }

@@ -53,7 +53,7 @@ espera_soquete() {
 }
 
 # An X server with the accessibility bus, for the real program: Qt on xcb publishes its tree
-# there for tests/atspi_bandoro.py to read and drive.
+# there for tests/sistema/atspi_bandoro.py to read and drive.
 inicia_x11_acessivel() {
     inicia_xvfb
     inicia_dbus_acessibilidade
@@ -219,6 +219,6 @@ export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER="$servidores_pasta/sem-cups"
 # The sanitizers' settings for the sanitizer build, with the suite's known leaks of others.
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 inicia_dbus_sessao || exit 1

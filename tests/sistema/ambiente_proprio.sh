@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Runs a test program in an environment of the suite's own (scripts/servidores.sh), with Qt on
+# Runs a test program in an environment of the suite's own (servidores.sh), with Qt on
 # the platform named: offscreen, or a real display server that it starts on a private display
 # or socket and stops after. VARIABLE=VALUE words before the program add to that environment.
 #   ambiente_proprio.sh offscreen|xcb|wayland [VARIABLE=VALUE...] PROGRAM [ARGUMENTS...]
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../scripts/servidores.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/servidores.sh"
 plataforma=$1
 shift
 case "$plataforma" in
