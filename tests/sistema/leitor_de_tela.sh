@@ -9,6 +9,8 @@ set -euo pipefail
 programa=$1
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$raiz/tests/sistema/servidores.sh"
+precisa_python pyatspi:python3-pyatspi
+precisa xdotool:xdotool
 inicia_x11_acessivel
 
 inicia_bandoro "$programa"

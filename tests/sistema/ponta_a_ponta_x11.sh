@@ -8,6 +8,10 @@ set -euo pipefail
 programa=$1
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$raiz/tests/sistema/servidores.sh"
+precisa_python pyatspi:python3-pyatspi
+precisa xdotool:xdotool import:imagemagick
+# The start-up message it expects is the one without the warning that Symbol is missing.
+precisa_fontes
 inicia_x11_acessivel
 
 inicia_bandoro "$programa"
