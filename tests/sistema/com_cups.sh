@@ -3,14 +3,14 @@
 # whose default paper is Letter (CUPS's Generic PDF Printer driver on a file: device).
 # The program finds the file the queue prints to in BANDORO_SAIDA_IMPRESSORA; it runs in the
 # suite's own environment (servidores.sh), offscreen, with the VARIABLE=VALUE words given.
-# --fontes as for ambiente_proprio.sh.
-#   com_cups.sh [--fontes] [VARIABLE=VALUE...] PROGRAM [ARGUMENTS...]
+# --precisa as for ambiente_proprio.sh.
+#   com_cups.sh [--precisa fontes|traducoes]... [VARIABLE=VALUE...] PROGRAM [ARGUMENTS...]
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/servidores.sh"
-if [ "$1" = --fontes ]; then
-    precisa_fontes
-    shift
-fi
+while [ "$1" = --precisa ]; do
+    "precisa_$2"
+    shift 2
+done
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 [ -e "$ppd" ] || pula "CUPS's PDF printer driver not found: install the Debian package cups-filters"
 inicia_cups || exit 1

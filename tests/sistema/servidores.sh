@@ -77,6 +77,13 @@ precisa_fontes() {
         pula "Liberation Sans (Arial's metric twin) not found: install the Debian package fonts-liberation"
 }
 
+# Skips the test unless Qt's own texts in Portuguese (its dialogs' buttons, part of the
+# command line's help), which the program loads from Qt's folder, are installed.
+precisa_traducoes() {
+    [ -e /usr/share/qt6/translations/qtbase_pt_BR.qm ] ||
+        pula "Qt's texts in Portuguese not found: install the Debian package qt6-translations-l10n"
+}
+
 # Waits up to 10 s for a file to have content (a server writes it once it is ready).
 espera_arquivo() {
     local arquivo=$1
