@@ -7,7 +7,7 @@
 set -euo pipefail
 bandoro=$1 minimo=$2 vezes=${3:-15}
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$raiz/scripts/servidores.sh"
+source "$raiz/tests/sistema/servidores.sh"
 inicia_xvfb
 export QT_QPA_PLATFORM=xcb
 

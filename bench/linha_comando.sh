@@ -7,7 +7,7 @@
 set -euo pipefail
 bandoro=$1 minima=$2 vezes=${3:-101}
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source "$raiz/scripts/servidores.sh"
+source "$raiz/tests/sistema/servidores.sh"
 
 # Microseconds one run takes, from start to exit.
 uma_vez() {

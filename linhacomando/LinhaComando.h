@@ -12,8 +12,8 @@ namespace bandoro {
 struct PinturaSemTela;
 
 // Whether the arguments ask for the command rather than the windows: any word that starts
-// with "--" but the windows' own --janela, or -h, -v or -?. Qt's own window options (-platform, -style) start
-// with one dash.
+// with "--" but the windows' own --janela, or -h, -v or -?. Qt's own window options (-platform,
+// -style) start with one dash.
 bool PedeLinhaComando(int argc, char *argv[]);
 
 // Answers on standard output with status 0, or on standard error with status 2.

@@ -18,7 +18,7 @@ if [ ! -e "$instalador" ]; then
     exit 77
 fi
 capturas=${2:-}
-source "$raiz/scripts/servidores.sh"
+source "$raiz/tests/sistema/servidores.sh"
 falhas=0
 falha() { echo "FAIL: $*" >&2; falhas=$((falhas + 1)); }
 

@@ -7,6 +7,9 @@
 # user setting, theme or font cache of the machine's can change a result), the C.UTF-8
 # locale, no display until it starts one, no print system until it starts one, and a D-Bus
 # session bus of its own, so that nothing in it ever tries to autolaunch one.
+#
+# What a test needs and the machine lacks skips it (exit code 77, which CTest counts as
+# skipped), naming the Debian package to install.
 if [ "${BANDORO_AMBIENTE_PROPRIO:-}" != 1 ]; then
     exec env -i BANDORO_AMBIENTE_PROPRIO=1 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         "$BASH" "$0" "$@"
@@ -29,6 +32,57 @@ trap para_servidores EXIT
 trap 'exit 130' INT TERM
 # In a test that stops at its first failing check, say which check that was.
 [[ $- == *e* ]] && trap 'echo "FAIL: ${0##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
+
+# Skips the test, saying why.
+pula() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# Skips the test unless every PROGRAM:PACKAGE's program is found; PACKAGE is the Debian
+# package that brings it.
+precisa() {
+    local par caminho
+    for par in "$@"; do
+        caminho=$(command -v "${par%%:*}") && [ -x "$caminho" ] ||
+            pula "${par%%:*} not found: install the Debian package ${par#*:}"
+    done
+}
+
+# Skips the test unless Python 3 imports every MODULE:PACKAGE's module.
+precisa_python() {
+    precisa python3:python3
+    local par
+    for par in "$@"; do
+        python3 -c "import ${par%%:*}" 2>/dev/null ||
+            pula "Python's ${par%%:*} not found: install the Debian package ${par#*:}"
+    done
+}
+
+# Skips the test unless the machine has the locale named (en_US.UTF-8 as locale -a writes
+# it, en_US.utf8).
+precisa_localidade() {
+    local nome=${1,,}
+    locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "${nome/utf-8/utf8}" ||
+        pula "no locale $1: install the Debian package locales and generate it (see /etc/locale.gen)"
+}
+
+# Skips the test unless the faces the design names can be drawn: Wine's Symbol and MS Sans
+# Serif, which Bandoro registers from their Debian folder, and Arial's metric twin, which
+# fontconfig gives for Arial.
+precisa_fontes() {
+    [ -e /usr/share/wine/fonts/symbol.ttf ] ||
+        pula "Wine's typefaces not found: install the Debian package fonts-wine"
+    [ -e /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf ] ||
+        pula "Liberation Sans (Arial's metric twin) not found: install the Debian package fonts-liberation"
+}
+
+# Skips the test unless Qt's own texts in Portuguese (its dialogs' buttons, part of the
+# command line's help), which the program loads from Qt's folder, are installed.
+precisa_traducoes() {
+    [ -e /usr/share/qt6/translations/qtbase_pt_BR.qm ] ||
+        pula "Qt's texts in Portuguese not found: install the Debian package qt6-translations-l10n"
+}
 
 # Waits up to 10 s for a file to have content (a server writes it once it is ready).
 espera_arquivo() {
@@ -53,7 +107,7 @@ espera_soquete() {
 }
 
 # An X server with the accessibility bus, for the real program: Qt on xcb publishes its tree
-# there for tests/atspi_bandoro.py to read and drive.
+# there for tests/sistema/atspi_bandoro.py to read and drive.
 inicia_x11_acessivel() {
     inicia_xvfb
     inicia_dbus_acessibilidade
@@ -90,6 +144,7 @@ espera_saida_limpa() {
 
 # An X server on the first free display; sets DISPLAY.
 inicia_xvfb() {
+    precisa Xvfb:xvfb
     local arquivo="$servidores_pasta/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$arquivo" 2>/dev/null &
     servidores_pids+=($!)
@@ -98,8 +153,11 @@ inicia_xvfb() {
 }
 
 # A D-Bus session bus of the test's own; sets DBUS_SESSION_BUS_ADDRESS. Nothing is started
-# on it on demand (no service folders): what runs is what the test starts.
+# on it on demand (no service folders): what runs is what the test starts. On a machine
+# without D-Bus's daemon the test has no bus at all, which is as private: none can be
+# autolaunched there either.
 inicia_dbus_sessao() {
+    [ -x "$(command -v dbus-daemon)" ] || return 0
     local arquivo="$servidores_pasta/dbus"
     cat >"$servidores_pasta/sessao.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -123,6 +181,7 @@ CONF
 
 # The accessibility bus on the session bus; asks Qt to publish its accessibility tree.
 inicia_dbus_acessibilidade() {
+    precisa dbus-daemon:dbus /usr/libexec/at-spi-bus-launcher:at-spi2-core
     /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
     servidores_pids+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
@@ -130,6 +189,7 @@ inicia_dbus_acessibilidade() {
 
 # A headless Weston compositor on a private socket; sets WAYLAND_DISPLAY.
 inicia_weston() {
+    precisa weston:weston
     local soquete="bandoro-$$"
     weston --backend=headless-backend.so --socket="$soquete" --idle-time=0 \
         --no-config --log="$servidores_pasta/weston.log" &
@@ -142,6 +202,7 @@ inicia_weston() {
 # only on a private socket; sets CUPS_SERVER so that CUPS clients (Qt's print support
 # included) talk to it. Queues are added with lpadmin.
 inicia_cups() {
+    precisa cupsd:cups lpadmin:cups-client
     local raiz="$servidores_pasta/cups"
     mkdir -p "$raiz"/{conf,spool,cache,state,log,tmp}
     # The filters run as the lp user: they must reach the PPD and a temporary folder.
@@ -181,7 +242,9 @@ CONF
     export CUPS_SERVER="$raiz/cups.sock"
 }
 
-# Runs a test program with the VARIABLE=VALUE words given and returns its exit code. Two
+# Runs a test program with the VARIABLE=VALUE words given and returns its exit code, or skips
+# the test where Qt has no plugin for the platform asked for. The program's own code 77 (Qt
+# Test's count of failures) is returned as 1, so that only a skip reads as one. Two
 # crashes that are not the test's get one more run, said in the log; no other failure does.
 # Each is recognised by its own message:
 # - Qt 6.4's Wayland client handles frame callbacks on a thread of its own and now and then
@@ -201,6 +264,11 @@ executa_teste() {
         env "$@"
         codigo=$?
     fi
+    if [ "$codigo" -ne 0 ] && [ "$QT_QPA_PLATFORM" = wayland ] &&
+        grep -q 'Could not find the Qt platform plugin "wayland"' "$erros"; then
+        pula "Qt's Wayland platform plugin not found: install the Debian package qt6-wayland"
+    fi
+    [ "$codigo" -eq 77 ] && codigo=1
     return "$codigo"
 }
 
@@ -219,6 +287,6 @@ export QT_QPA_PLATFORM=offscreen
 export CUPS_SERVER="$servidores_pasta/sem-cups"
 # The sanitizers' settings for the sanitizer build, with the suite's known leaks of others.
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 inicia_dbus_sessao || exit 1

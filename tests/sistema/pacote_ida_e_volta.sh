@@ -4,12 +4,18 @@
 # the accessibility bus (no Symbol warning: the program found Wine's faces by itself), open
 # the print preview (a module the program loads from its installed place), close it all,
 # purge the package and check that none of its files is left.
-# Installs and removes a system package, so it runs only as root; skipped otherwise.
+# Installs and removes a system package, so it runs only as root; skipped otherwise, and
+# where the tools that build, check or drive the package are missing.
 set -euo pipefail
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root to install the package"; exit 77; }
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
-source "$raiz/scripts/servidores.sh"
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+leitor=(/usr/bin/python3 "$raiz/tests/sistema/atspi_bandoro.py")
+source "$raiz/tests/sistema/servidores.sh"
+[ "$(id -u)" -eq 0 ] || pula "needs root to install the package"
+precisa dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian fc-list:fontconfig
+precisa_python pyatspi:python3-pyatspi
+# The servers the installed program runs on, started first: one that is missing skips the
+# test before the package is built.
+inicia_x11_acessivel
 
 "$raiz/scripts/package" >"$servidores_pasta/package.log" 2>&1 ||
     { tail -n 40 "$servidores_pasta/package.log"; exit 1; }
@@ -28,7 +34,6 @@ desinstala() { DEBIAN_FRONTEND=noninteractive apt-get purge -y -q bandoro >/dev/
 trap 'desinstala; para_servidores' EXIT
 [ "$(command -v bandoro)" = /usr/bin/bandoro ]
 
-inicia_x11_acessivel
 inicia_programa bandoro
 mensagem=$("${leitor[@]}" texto-alerta "Informação" -- aciona OK "Informação" -- visualiza-e-encerra)
 case "$mensagem" in

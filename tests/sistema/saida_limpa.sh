@@ -7,9 +7,10 @@
 set -euo pipefail
 programa=$1
 vezes=${2:-50}
-raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-leitor=(/usr/bin/python3 "$raiz/tests/atspi_bandoro.py")
-source "$raiz/scripts/servidores.sh"
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+leitor=(/usr/bin/python3 "$raiz/tests/sistema/atspi_bandoro.py")
+source "$raiz/tests/sistema/servidores.sh"
+precisa_python pyatspi:python3-pyatspi
 inicia_x11_acessivel
 
 for vez in $(seq "$vezes"); do
