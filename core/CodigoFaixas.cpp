@@ -1,7 +1,5 @@
 #include "core/CodigoFaixas.h"
 
-#include "core/TextoResultado.h"
-
 #include <algorithm>
 #include <array>
 

@@ -26,28 +26,6 @@ std::string TrocaSinalOhm(std::string_view texto, std::string_view ohm)
 
 } // namespace
 
-std::string CodigoLetras(ValorExato valor)
-{
-    struct Unidade {
-        int expoente;
-        char letra;
-    };
-    static constexpr Unidade Unidades[] = {{9, 'G'}, {6, 'M'}, {3, 'K'}};
-    Unidade unidade{0, 'R'};
-    for (const Unidade &u : Unidades) {
-        if (valor >= ValorExato::PotenciaDez(u.expoente)) {
-            unidade = u;
-            break;
-        }
-    }
-    std::string texto = FormataExato(valor * ValorExato::PotenciaDez(-unidade.expoente));
-    const std::size_t virgula = texto.find(',');
-    if (virgula == std::string::npos)
-        return texto + unidade.letra;
-    texto[virgula] = unidade.letra;
-    return texto;
-}
-
 FaixaTolerada FaixaToleradaDe(ValorExato valor, ValorExato toleranciaPercentual)
 {
     const ValorExato margem = valor * toleranciaPercentual * ValorExato::PotenciaDez(-2);

@@ -12,10 +12,6 @@
 
 namespace bandoro {
 
-// The letter code of the printed chart's tips, R, K, M or G standing for the decimal mark:
-// «47K», «4K7», «0R47», «990M», «1G»; «0R» for zero.
-std::string CodigoLetras(ValorExato valor);
-
 // The lowest and highest values the tolerance allows, exactly.
 struct FaixaTolerada {
     ValorExato baixo;

@@ -194,4 +194,26 @@ ValorExato LeExato(std::string_view texto)
     return Normalizado(v);
 }
 
+std::string CodigoLetras(ValorExato valor)
+{
+    struct Unidade {
+        int expoente;
+        char letra;
+    };
+    static constexpr Unidade Unidades[] = {{9, 'G'}, {6, 'M'}, {3, 'K'}};
+    Unidade unidade{0, 'R'};
+    for (const Unidade &u : Unidades) {
+        if (valor >= ValorExato::PotenciaDez(u.expoente)) {
+            unidade = u;
+            break;
+        }
+    }
+    std::string texto = FormataExato(valor * ValorExato::PotenciaDez(-unidade.expoente));
+    const std::size_t virgula = texto.find(',');
+    if (virgula == std::string::npos)
+        return texto + unidade.letra;
+    texto[virgula] = unidade.letra;
+    return texto;
+}
+
 } // namespace bandoro

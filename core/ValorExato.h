@@ -41,6 +41,10 @@ double ParaDouble(ValorExato v);
 // Brazilian text with every digit: 4702,5 -> "4.702,5", 0,0009999 -> "0,0009999".
 std::string FormataExato(ValorExato v);
 
+// The letter code of the printed chart's tips, R, K, M or G standing for the decimal mark:
+// «47K», «4K7», «0R47», «990M», «1G»; «0R» for zero.
+std::string CodigoLetras(ValorExato valor);
+
 // Decimal text with "," for decimals and, optionally, "." grouping thousands in threes:
 // "4.700", "4,75", "0,001". Throws std::invalid_argument when malformed.
 ValorExato LeExato(std::string_view texto);
