@@ -21,6 +21,14 @@ bool Calculadora::Habilitada(int) const
 
 void Calculadora::Calcula() {}
 
+std::vector<std::string_view> Calculadora::TextosDe(std::span<const Significado> lista)
+{
+    std::vector<std::string_view> textos;
+    for (const Significado &s : lista)
+        textos.push_back(s.texto);
+    return textos;
+}
+
 std::unique_ptr<Calculadora> CalculadoraPorCor(int faixas)
 {
     if (faixas == FaixasProjetadas)

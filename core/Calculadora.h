@@ -55,6 +55,9 @@ public:
     virtual std::string Margem() const = 0;
 
 protected:
+    // How a window writes each position of a list of the code.
+    static std::vector<std::string_view> TextosDe(std::span<const Significado> lista);
+
     Calculadora() = default;
     Calculadora(const Calculadora &) = default;
     Calculadora &operator=(const Calculadora &) = default;

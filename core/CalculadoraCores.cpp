@@ -29,21 +29,14 @@ std::size_t CalculadoraCores::Indice(int banda)
 
 std::vector<std::string_view> CalculadoraCores::Itens(int banda) const
 {
-    std::vector<std::string_view> itens;
     switch (Indice(banda) + 1) {
     case BandaMultiplicador:
-        itens.assign(SufixosMultiplicador.begin(), SufixosMultiplicador.end());
-        break;
+        return {SufixosMultiplicador.begin(), SufixosMultiplicador.end()};
     case BandaTolerancia:
-        for (const Significado &s : ToleranciasProjetadas)
-            itens.push_back(s.texto);
-        break;
+        return TextosDe(ToleranciasProjetadas);
     default:
-        for (const Significado &s : DigitosDoCodigo)
-            itens.push_back(s.texto);
-        break;
+        return TextosDe(DigitosDoCodigo);
     }
-    return itens;
 }
 
 void CalculadoraCores::DefinePosicao(int banda, int posicao)

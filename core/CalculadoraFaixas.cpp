@@ -38,10 +38,7 @@ std::span<const Significado> CalculadoraFaixas::PosicoesDa(int banda) const
 
 std::vector<std::string_view> CalculadoraFaixas::Itens(int banda) const
 {
-    std::vector<std::string_view> itens;
-    for (const Significado &s : PosicoesDa(banda))
-        itens.push_back(s.texto);
-    return itens;
+    return TextosDe(PosicoesDa(banda));
 }
 
 void CalculadoraFaixas::DefinePosicao(int banda, int posicao)
