@@ -1,0 +1,53 @@
+// What the photo reader's library offers the program and the windows, which load it only
+// when a photo is read, so that starting the program does not load OpenCV.
+#pragma once
+
+#include "core/LeituraFoto.h"
+
+#include <atomic>
+#include <vector>
+
+class QImage;
+class QRect;
+class QString;
+
+namespace bandoro {
+
+// A point of the image, in its pixels.
+struct PontoFoto {
+    double x = 0;
+    double y = 0;
+};
+
+// A resistor found in a photo: its body's outline (four corners), the ends of its axis (the
+// bands lie from `inicio` to `fim`), each band's centre and colours, and the readings, best
+// first.
+struct ResistorLido {
+    std::vector<PontoFoto> contorno;
+    PontoFoto inicio;
+    PontoFoto fim;
+    std::vector<PontoFoto> centros;
+    std::vector<FaixaNaFoto> faixas;
+    std::vector<CandidatoFoto> candidatos;
+};
+
+struct LeitorFoto {
+    // Photos with more pixels than this are refused before they are decoded.
+    long long limitePixels;
+    // Decodes an image file, turned as its EXIF data says; a null image and the reason, in
+    // Portuguese, in `erro` when it cannot be read.
+    QImage (*abre)(const QString &caminho, QString &erro);
+    // The resistors in the image, largest first, each with at most `candidatos` readings;
+    // inside `regiao` only when it is not empty. Returns what it has when `cancelado` turns
+    // true.
+    std::vector<ResistorLido> (*le)(const QImage &imagem, const QRect &regiao, int candidatos,
+                                    const std::atomic<bool> *cancelado);
+    // Both, for the command line, which has no image type of its own.
+    std::vector<ResistorLido> (*leArquivo)(const QString &caminho, int candidatos, QString &erro);
+};
+
+} // namespace bandoro
+
+extern "C" {
+const bandoro::LeitorFoto *bandoro_leitor_foto();
+}

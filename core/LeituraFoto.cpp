@@ -1,0 +1,10 @@
+#include "core/LeituraFoto.h"
+
+namespace bandoro {
+
+std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &, Sentido, int)
+{
+    return {};
+}
+
+} // namespace bandoro

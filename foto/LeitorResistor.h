@@ -1,0 +1,30 @@
+// The reader's own work, on OpenCV images: finds the resistors' bodies, takes the colour
+// profile along each body's axis with the light corrected against the body itself, and finds
+// its bands with each band's colour probabilities.
+#pragma once
+
+#include "core/LeituraFoto.h"
+
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <vector>
+
+namespace bandoro {
+
+struct ResistorAchado {
+    cv::RotatedRect corpo;
+    // The ends of the body's axis: the bands lie from `inicio` to `fim`.
+    cv::Point2f inicio;
+    cv::Point2f fim;
+    std::vector<cv::Point2f> centros; // each band's centre
+    std::vector<FaixaNaFoto> faixas;
+};
+
+// The resistors in an 8-bit, 3-channel BGR image, largest first; inside `regiao` only when it
+// is not empty (then the one resistor there, or the region itself read as a tight crop).
+// Returns what it has found when `cancelado` turns true.
+std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
+                                           const std::atomic<bool> *cancelado);
+
+} // namespace bandoro
