@@ -2,6 +2,7 @@
 
 #include "config/Versao.h"
 #include "contratos/BibliotecaJanelas.h"
+#include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
 #include "core/CodigoSMD.h"
 #include "core/Etiquetas.h"
@@ -9,6 +10,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -140,6 +142,14 @@ struct Opcoes {
     QCommandLineOption saida{QStringLiteral("saida"),
                              QStringLiteral("Com --etiquetas: o arquivo PDF a gravar."),
                              QStringLiteral("arquivo")};
+    QCommandLineOption foto{QStringLiteral("foto"),
+                            QStringLiteral("Lê as faixas de um resistor numa foto (JPEG, PNG, "
+                                           "...)."),
+                            QStringLiteral("arquivo")};
+    QCommandLineOption candidatos{QStringLiteral("candidatos"),
+                                  QStringLiteral("Com --foto: quantas leituras dar, a melhor "
+                                                 "primeiro (padrão: 1, até 10)."),
+                                  QStringLiteral("n")};
     QList<QCommandLineOption> DeValor() const { return {faixas, tolerancia, coeficiente}; }
     QList<QCommandLineOption> DeEtiquetas() const
     {
@@ -148,7 +158,8 @@ struct Opcoes {
     QList<QCommandLineOption> Todas() const
     {
         return QList<QCommandLineOption>{cor, valor} + DeValor() +
-               QList<QCommandLineOption>{smd, etiquetas} + DeEtiquetas();
+               QList<QCommandLineOption>{smd, etiquetas} + DeEtiquetas() +
+               QList<QCommandLineOption>{foto, candidatos};
     }
 };
 
@@ -204,6 +215,42 @@ std::string GravaEtiquetas(const QCommandLineParser &parser, const Opcoes &opcoe
     return TextoContagem(plano) + " gravadas em " + Utf8(caminho);
 }
 
+constexpr int MaximoCandidatos = 10;
+
+int LeCandidatos(const QString &texto)
+{
+    bool numero = false;
+    const int quantos = texto.toInt(&numero);
+    if (!numero || quantos < 1 || quantos > MaximoCandidatos)
+        throw ErroUso(Citado(texto) + " não é um número de leituras: use de 1 a " +
+                      std::to_string(MaximoCandidatos));
+    return quantos;
+}
+
+// The photo's readings, best first, each as the result line and its confidence.
+std::string LeFoto(const QCommandLineParser &parser, const Opcoes &opcoes, const LeitorFoto &leitor)
+{
+    const int quantos =
+        parser.isSet(opcoes.candidatos) ? LeCandidatos(parser.value(opcoes.candidatos)) : 1;
+    const QString caminho = parser.value(opcoes.foto);
+    QString erro;
+    const std::vector<ResistorLido> resistores = leitor.leArquivo(caminho, quantos, erro);
+    if (!erro.isEmpty())
+        throw ErroUso(Utf8(erro));
+    if (resistores.empty())
+        throw ErroUso("não encontrei um resistor com faixas em " +
+                      Citado(QDir::toNativeSeparators(caminho)));
+    // The largest resistor, which comes first, is the one photographed.
+    std::string linhas;
+    for (const CandidatoFoto &candidato : resistores.front().candidatos) {
+        if (!linhas.empty())
+            linhas += '\n';
+        linhas += TextoResultado(LeCores(candidato.cores)) + " — confiança " +
+                  std::to_string(std::lround(candidato.confianca * 100)) + " %";
+    }
+    return linhas;
+}
+
 // The reading asked for by --cor, --valor or --smd.
 Leitura Le(const QCommandLineParser &parser, const Opcoes &opcoes)
 {
@@ -225,17 +272,21 @@ Leitura Le(const QCommandLineParser &parser, const Opcoes &opcoes)
 
 // The line to print.
 std::string Responde(const QCommandLineParser &parser, const Opcoes &opcoes,
-                     const PinturaSemTela *pintura)
+                     const PinturaSemTela *pintura, const LeitorFoto *leitor)
 {
     const bool porCor = parser.isSet(opcoes.cor);
     const bool porValor = parser.isSet(opcoes.valor);
     const bool porCodigo = parser.isSet(opcoes.smd);
     const bool porEtiquetas = parser.isSet(opcoes.etiquetas);
-    const int pedidos = int(porCor) + int(porValor) + int(porCodigo) + int(porEtiquetas);
+    const bool porFoto = parser.isSet(opcoes.foto);
+    const int pedidos =
+        int(porCor) + int(porValor) + int(porCodigo) + int(porEtiquetas) + int(porFoto);
     if (pedidos != 1)
-        throw ErroUso(pedidos ? "use só uma de --cor, --valor, --smd e --etiquetas"
-                              : "diga o que ler: --cor com as cores, --valor com o valor ou "
-                                "--smd com o código; ou --etiquetas");
+        throw ErroUso(pedidos ? "use só uma de --cor, --valor, --smd, --foto e --etiquetas"
+                              : "diga o que ler: --cor com as cores, --valor com o valor, "
+                                "--smd com o código ou --foto com a foto; ou --etiquetas");
+    if (!porFoto && parser.isSet(opcoes.candidatos))
+        throw ErroUso(NomeDaOpcao(opcoes.candidatos) + " vale só com --foto");
     if (!porValor)
         for (const QCommandLineOption &opcao : opcoes.DeValor())
             if (parser.isSet(opcao))
@@ -248,6 +299,8 @@ std::string Responde(const QCommandLineParser &parser, const Opcoes &opcoes,
         throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
     if (porEtiquetas)
         return GravaEtiquetas(parser, opcoes, *pintura);
+    if (porFoto)
+        return LeFoto(parser, opcoes, *leitor);
     return TextoResultado(Le(parser, opcoes));
 }
 
@@ -260,6 +313,23 @@ std::string ErroDoParser(const QCommandLineParser &parser, const QStringList &ar
                " (veja --help)";
     }
     return Utf8(argumentos.constLast()) + " pede um valor";
+}
+
+// Whether the arguments name the option, in either of the parser's spellings.
+bool TemOpcao(int argc, char *argv[], const char *opcao)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argumento = argv[i];
+        if (argumento.starts_with("--"))
+            argumento.remove_prefix(2);
+        else if (argumento.starts_with('-'))
+            argumento.remove_prefix(1);
+        else
+            continue;
+        if (argumento == opcao || argumento.starts_with(std::string(opcao) + '='))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -283,20 +353,20 @@ bool PedeLinhaComando(int argc, char *argv[])
     return false;
 }
 
-int ExecutaLinhaComando(int argc, char *argv[],
-                        const PinturaSemTela *(*carregaPintura)(std::string &erro))
+int ExecutaLinhaComando(int argc, char *argv[], const BibliotecasDaLinha &bibliotecas)
 {
-    // Labels are painted, which takes a GUI application (offscreen) from the windows' library.
+    // Labels are painted, which takes a GUI application (offscreen) from the windows' library;
+    // a photo is read by the photo reader's library, loaded for it.
     const PinturaSemTela *pintura = nullptr;
-    for (int i = 1; i < argc && !pintura; ++i) {
-        if (std::strcmp(argv[i], "--etiquetas") != 0 && std::strcmp(argv[i], "-etiquetas") != 0)
-            continue;
-        std::string erro;
-        if (!(pintura = carregaPintura(erro))) {
-            std::fprintf(stderr, "bandoro: as etiquetas não podem ser desenhadas: %s\n",
-                         erro.c_str());
-            return StatusErro;
-        }
+    const LeitorFoto *leitor = nullptr;
+    std::string erro;
+    if (TemOpcao(argc, argv, "etiquetas") && !(pintura = bibliotecas.pintura(erro))) {
+        std::fprintf(stderr, "bandoro: as etiquetas não podem ser desenhadas: %s\n", erro.c_str());
+        return StatusErro;
+    }
+    if (TemOpcao(argc, argv, "foto") && !(leitor = bibliotecas.leitorFoto(erro))) {
+        std::fprintf(stderr, "bandoro: as fotos não podem ser lidas: %s\n", erro.c_str());
+        return StatusErro;
     }
     const std::unique_ptr<QCoreApplication> aplicacao(pintura ? pintura->criaAplicacao(argc, argv)
                                                               : new QCoreApplication(argc, argv));
@@ -331,7 +401,7 @@ int ExecutaLinhaComando(int argc, char *argv[],
             parser.showHelp(0);
         if (parser.isSet(versao))
             parser.showVersion();
-        const std::string linha = Responde(parser, opcoes, pintura) + '\n';
+        const std::string linha = Responde(parser, opcoes, pintura, leitor) + '\n';
         std::fwrite(linha.data(), 1, linha.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : StatusErro;
     } catch (const std::exception &erro) {

@@ -3,6 +3,7 @@
 // the result line the windows copy, and nothing else runs: no display, no widgets, no fonts.
 // `bandoro --etiquetas (--serie E12 [--de 10] [--ate 1M] | --valores LISTA) [--folha F]
 // [--inicio N] --saida ARQUIVO.pdf` writes drawer labels, painted without a display.
+// `bandoro --foto FOTO.jpg [--candidatos N]` reads a photo's bands with the photo reader.
 #pragma once
 
 #include <string>
@@ -10,6 +11,14 @@
 namespace bandoro {
 
 struct PinturaSemTela;
+struct LeitorFoto;
+
+// The libraries some answers borrow, loaded only for them: each gives its entry, or nullptr
+// with the loader's reason in `erro` when it cannot be loaded.
+struct BibliotecasDaLinha {
+    const PinturaSemTela *(*pintura)(std::string &erro);
+    const LeitorFoto *(*leitorFoto)(std::string &erro);
+};
 
 // Whether the arguments ask for the command rather than the windows: any word that starts
 // with "--" but the windows' own --janela, or -h, -v or -?. Qt's own window options (-platform,
@@ -17,9 +26,6 @@ struct PinturaSemTela;
 bool PedeLinhaComando(int argc, char *argv[]);
 
 // Answers on standard output with status 0, or on standard error with status 2.
-// `carregaPintura` gives what painting the labels needs, or nullptr (with its reason in
-// `erro`) when it cannot be loaded.
-int ExecutaLinhaComando(int argc, char *argv[],
-                        const PinturaSemTela *(*carregaPintura)(std::string &erro));
+int ExecutaLinhaComando(int argc, char *argv[], const BibliotecasDaLinha &bibliotecas);
 
 } // namespace bandoro

@@ -2,6 +2,7 @@
 // and runs the windows. Only what the command line needs is linked in, so that an answer
 // costs about what a bare Qt Core program costs to start, without the display libraries.
 #include "contratos/BibliotecaJanelas.h"
+#include "contratos/LeitorFoto.h"
 #include "linhacomando/LinhaComando.h"
 
 #ifdef _WIN32
@@ -16,23 +17,25 @@
 
 namespace {
 
-// A function of the windows' library, loaded the first time one is asked for; nullptr with
-// the loader's reason in `erro` when it cannot be had.
 #ifdef _WIN32
-void *FuncaoDasJanelas(const char *nome, std::string &erro)
+// Beside the program, where the installer puts every library.
+void *AbreBiblioteca(const char *arquivo)
 {
-    // Beside the program, where the installer puts every library.
-    static const HMODULE janelas = [] {
-        wchar_t programa[MAX_PATH];
-        const DWORD tamanho = GetModuleFileNameW(nullptr, programa, MAX_PATH);
-        const std::filesystem::path caminho =
-            std::filesystem::path(std::wstring(programa, tamanho)).parent_path() /
-            BANDORO_ARQUIVO_JANELAS;
-        return LoadLibraryW(caminho.c_str());
-    }();
-    void *funcao = janelas ? reinterpret_cast<void *>(GetProcAddress(janelas, nome)) : nullptr;
+    wchar_t programa[MAX_PATH];
+    const DWORD tamanho = GetModuleFileNameW(nullptr, programa, MAX_PATH);
+    const std::filesystem::path caminho =
+        std::filesystem::path(std::wstring(programa, tamanho)).parent_path() / arquivo;
+    return LoadLibraryW(caminho.c_str());
+}
+
+void *FuncaoDe(void *biblioteca, const char *nome, const char *arquivo, std::string &erro)
+{
+    void *funcao =
+        biblioteca
+            ? reinterpret_cast<void *>(GetProcAddress(static_cast<HMODULE>(biblioteca), nome))
+            : nullptr;
     if (!funcao)
-        erro = "erro " + std::to_string(GetLastError()) + " ao carregar " BANDORO_ARQUIVO_JANELAS;
+        erro = "erro " + std::to_string(GetLastError()) + " ao carregar " + arquivo;
     return funcao;
 }
 
@@ -46,30 +49,40 @@ void UsaConsoleDoPai()
     }
 }
 #else
-void *FuncaoDasJanelas(const char *nome, std::string &erro)
+// Beside the program when built, in its private folder when installed: looked for from the
+// program's own place, as a run path is not followed when the sanitizers stand between the
+// program and the loader.
+void *AbreBiblioteca(const char *arquivo)
 {
-    // Beside the program when built, in its private folder when installed: looked for from
-    // the program's own place, as a run path is not followed when the sanitizers stand
-    // between the program and the loader.
-    static void *const janelas = [] {
-        std::error_code falha;
-        const std::filesystem::path pasta =
-            std::filesystem::read_symlink("/proc/self/exe", falha).parent_path();
-        for (const char *subpasta : {".", BANDORO_PASTA_PRIVADA}) {
-            const std::string caminho = (pasta / subpasta / BANDORO_ARQUIVO_JANELAS).string();
-            if (void *biblioteca = dlopen(caminho.c_str(), RTLD_NOW | RTLD_GLOBAL))
-                return biblioteca;
-        }
-        return static_cast<void *>(nullptr);
-    }();
-    void *funcao = janelas ? dlsym(janelas, nome) : nullptr;
+    std::error_code falha;
+    const std::filesystem::path pasta =
+        std::filesystem::read_symlink("/proc/self/exe", falha).parent_path();
+    for (const char *subpasta : {".", BANDORO_PASTA_PRIVADA}) {
+        const std::string caminho = (pasta / subpasta / arquivo).string();
+        if (void *biblioteca = dlopen(caminho.c_str(), RTLD_NOW | RTLD_GLOBAL))
+            return biblioteca;
+    }
+    return nullptr;
+}
+
+void *FuncaoDe(void *biblioteca, const char *nome, const char *arquivo, std::string &erro)
+{
+    void *funcao = biblioteca ? dlsym(biblioteca, nome) : nullptr;
     if (!funcao) {
         const char *motivo = dlerror();
-        erro = motivo ? motivo : "a biblioteca das janelas não foi encontrada";
+        erro = motivo ? motivo : std::string(arquivo) + " não foi encontrada";
     }
     return funcao;
 }
 #endif
+
+// A function of the windows' library, loaded the first time one is asked for; nullptr with
+// the loader's reason in `erro` when it cannot be had.
+void *FuncaoDasJanelas(const char *nome, std::string &erro)
+{
+    static void *const janelas = AbreBiblioteca(BANDORO_ARQUIVO_JANELAS);
+    return FuncaoDe(janelas, nome, BANDORO_ARQUIVO_JANELAS, erro);
+}
 
 const bandoro::PinturaSemTela *CarregaPintura(std::string &erro)
 {
@@ -77,6 +90,14 @@ const bandoro::PinturaSemTela *CarregaPintura(std::string &erro)
     const auto pintura =
         reinterpret_cast<Pintura>(FuncaoDasJanelas("bandoro_pintura_sem_tela", erro));
     return pintura ? pintura() : nullptr;
+}
+
+const bandoro::LeitorFoto *CarregaLeitorFoto(std::string &erro)
+{
+    using Leitor = decltype(&bandoro_leitor_foto);
+    const auto leitor = reinterpret_cast<Leitor>(FuncaoDe(
+        AbreBiblioteca(BANDORO_ARQUIVO_FOTO), "bandoro_leitor_foto", BANDORO_ARQUIVO_FOTO, erro));
+    return leitor ? leitor() : nullptr;
 }
 
 } // namespace
@@ -87,7 +108,7 @@ int main(int argc, char *argv[])
 #ifdef _WIN32
         UsaConsoleDoPai();
 #endif
-        return bandoro::ExecutaLinhaComando(argc, argv, CarregaPintura);
+        return bandoro::ExecutaLinhaComando(argc, argv, {CarregaPintura, CarregaLeitorFoto});
     }
 
     std::string erro;
