@@ -32,6 +32,20 @@ QString JanelaPedida(const QStringList &argumentos)
     return {};
 }
 
+// The photo a file manager's «Abrir com» passes, or a null text: the first argument that is
+// not an option (nor the value of --janela).
+QString FotoPedida(const QStringList &argumentos)
+{
+    const QString opcao = QStringLiteral(BANDORO_OPCAO_JANELA);
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
+        if (argumentos[i] == opcao)
+            ++i;
+        else if (!argumentos[i].startsWith(u'-'))
+            return argumentos[i];
+    }
+    return {};
+}
+
 } // namespace
 
 // The windows, run by the program when no command line is asked for.
@@ -65,6 +79,8 @@ extern "C" Q_DECL_EXPORT int bandoro_executa_janelas(int argc, char *argv[])
         !janela.isNull() && !principal.AbreJanela(janela))
         std::fprintf(stderr, "bandoro: \"%s\" não é uma janela: use %s\n", qPrintable(janela),
                      qPrintable(principal.NomesDasJanelas().join(QStringLiteral(", "))));
+    if (const QString foto = FotoPedida(QApplication::arguments()); !foto.isNull())
+        principal.AbreFoto(foto);
     return QApplication::exec();
 }
 

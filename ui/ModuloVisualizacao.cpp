@@ -2,19 +2,11 @@
 
 #include "ui/Dialogos.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
 
 namespace bandoro {
-
-QStringList PastasVisualizacao()
-{
-    const QDir programa(QCoreApplication::applicationDirPath());
-    return {programa.path(),
-            QDir::cleanPath(programa.filePath(QStringLiteral(BANDORO_PASTA_VISUALIZACAO)))};
-}
 
 InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &erro)
 {
@@ -40,7 +32,7 @@ InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &e
 void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio)
 {
     QString erro;
-    if (InterfaceVisualizacao *visualizacao = CarregaVisualizacao(PastasVisualizacao(), erro))
+    if (InterfaceVisualizacao *visualizacao = CarregaVisualizacao(PastasDosModulos(), erro))
         return visualizacao->Mostra(pai, relatorio);
     MostraErro(
         pai, QStringLiteral("Não foi possível abrir a visualização da impressão.\n\n%1").arg(erro));

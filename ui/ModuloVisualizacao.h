@@ -5,6 +5,7 @@
 #pragma once
 
 #include "report/Relatorio.h"
+#include "ui/Modulos.h"
 
 #include <QStringList>
 #include <QtPlugin>
@@ -23,10 +24,6 @@ public:
 // Shows the report's preview modally over `pai` and returns once it is closed. If the plugin
 // cannot be loaded, says so in a message instead.
 void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio);
-
-// The folders the plugin is looked for in, in order: beside the program (a build tree),
-// then where it is installed, relative to the program.
-QStringList PastasVisualizacao();
 
 // Loads the plugin from the first of `pastas` that has it. On failure returns nullptr and
 // says why in `erro`, in Portuguese but for the loader's own reason.

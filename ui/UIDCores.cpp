@@ -165,6 +165,22 @@ void TfrIDCores::FormCreate()
         MostraBanda(bandas_[i], leitura.cores[i], [this] { CalculaValor(); });
 }
 
+void TfrIDCores::MostraCores(std::span<const TIndiceCor> cores)
+{
+    MudaFaixas(int(cores.size()));
+    for (int banda = 1; banda <= int(cores.size()); ++banda) {
+        const int itens = int(calculadora_->Itens(banda).size());
+        for (int posicao = 0; posicao < itens; ++posicao) {
+            calculadora_->DefinePosicao(banda, posicao);
+            if (calculadora_->IndiceCor(banda) == cores[std::size_t(banda - 1)]) {
+                udCor_[std::size_t(banda - 1)]->DefinePosicao(posicao);
+                break;
+            }
+        }
+        udCorClick(banda);
+    }
+}
+
 void TfrIDCores::udCorClick(int banda)
 {
     Ocupada ocupada(*this);

@@ -5,6 +5,7 @@
 #include "ui/JanelaFaixas.h"
 
 #include <array>
+#include <span>
 
 class QLabel;
 
@@ -20,6 +21,10 @@ class TfrIDCores : public JanelaFaixas {
 
 public:
     explicit TfrIDCores(QWidget *pai = nullptr);
+
+    // Steps the window to these colours, first band to last, in the mode of their count (3 to
+    // 6): how a reading made elsewhere (a photo) is shown here.
+    void MostraCores(std::span<const TIndiceCor> cores);
 
 private:
     std::vector<DescricaoControle> ControlesDoModo(int faixas) override;

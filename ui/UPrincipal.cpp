@@ -6,6 +6,7 @@
 #include "ui/Dialogos.h"
 #include "ui/UCodigoSMD.h"
 #include "ui/UEtiquetas.h"
+#include "ui/UFoto.h"
 #include "ui/UIDCores.h"
 #include "ui/UIDValor.h"
 #include "ui/UTabelaCores.h"
@@ -148,6 +149,8 @@ void TfrPrincipal::OfereceMenuDeJanelas()
          &TfrPrincipal::AbreJanelaModal<TfrCodigoSMD>},
         {"&Etiquetas…", "acaoEtiquetas", "etiquetas", QKeySequence(Qt::CTRL | Qt::Key_E),
          &TfrPrincipal::AbreJanelaModal<TfrEtiquetas>},
+        {"&Foto…", "acaoFoto", "foto", QKeySequence(Qt::CTRL | Qt::Key_F),
+         &TfrPrincipal::AbreJanelaModal<TfrFoto>},
     };
     setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const Entrada &entrada : entradas) {
@@ -241,6 +244,12 @@ void TfrPrincipal::bbnSobreClick()
 
 template <class Janela> void TfrPrincipal::AbreJanelaModal()
 {
+    PreparaEAbreJanela<Janela>([](Janela &) {});
+}
+
+template <class Janela>
+void TfrPrincipal::PreparaEAbreJanela(const std::function<void(Janela &)> &prepara)
+{
     // A calculator window shows its bands while it is built, before it is modal, and that
     // lets input through to this window: a second click must neither open a second window
     // nor close this one.
@@ -249,7 +258,20 @@ template <class Janela> void TfrPrincipal::AbreJanelaModal()
     const QScopedValueRollback aberta(janelaDeTrabalhoAberta_, true);
     // On the stack: the window goes away when it closes, and also when showing it throws.
     Janela janela(this);
+    prepara(janela);
     janela.exec();
+}
+
+void TfrPrincipal::AbreFoto(const QString &caminho)
+{
+    // From the event loop: the window is modal, and the caller may be starting up.
+    QMetaObject::invokeMethod(
+        this,
+        [this, caminho] {
+            PreparaEAbreJanela<TfrFoto>(
+                [&caminho](TfrFoto &janela) { janela.AbreArquivo(caminho); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrPrincipal::closeEvent(QCloseEvent *evento)

@@ -39,8 +39,10 @@ public:
     void DefineAbridorLinks(AbridorLinks abridor) { abreLink_ = std::move(abridor); }
 
     // Opens a working window, once the event loop runs, by the name `bandoro --janela` gives
-    // it: "cor", "valor", "tabela", "smd" or "etiquetas". False for another name.
+    // it: "cor", "valor", "tabela", "smd", "etiquetas" or "foto". False for another name.
     bool AbreJanela(const QString &nome);
+    // Opens the photo window on a photo, once the event loop runs: `bandoro FOTO.jpg`.
+    void AbreFoto(const QString &caminho);
     QStringList NomesDasJanelas() const;
 
     static bool FonteSymbolInstalada(QStringList familias);
@@ -55,6 +57,7 @@ private:
     void FormCreate();
     void bbnSobreClick();
     template <class Janela> void AbreJanelaModal();
+    template <class Janela> void PreparaEAbreJanela(const std::function<void(Janela &)> &prepara);
     void OfereceMenuDeJanelas();
     void DestacaLink(QLabel *rotulo, bool destacado);
     void CentralizaNoPainel(QLabel *rotulo);

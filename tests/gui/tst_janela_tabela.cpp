@@ -283,7 +283,7 @@ void TesteJanelaTabela::visualizacaoQueNaoCarregaDizPorque()
     QFETCH(QByteArray, conteudo);
     QFETCH(QString, erro);
     QString motivo;
-    QVERIFY(CarregaVisualizacao(PastasVisualizacao(), motivo));
+    QVERIFY(CarregaVisualizacao(PastasDosModulos(), motivo));
 
     QTemporaryDir pasta;
     if (!conteudo.isEmpty()) {

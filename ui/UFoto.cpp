@@ -1,0 +1,495 @@
+#include "ui/UFoto.h"
+
+#include "config/Versao.h"
+#include "core/TextoResultado.h"
+#include "report/CorQt.h"
+#include "ui/Copia.h"
+#include "ui/Formulario.h"
+#include "ui/ModuloFoto.h"
+#include "ui/Modulos.h"
+#include "ui/RotuloValor.h"
+#include "ui/UIDCores.h"
+#include "ui/VistaFoto.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/ValorExato.h"
+
+#include <cmath>
+
+namespace bandoro {
+
+namespace {
+
+// The best reading and up to two alternatives.
+constexpr int LeiturasMostradas = 3;
+// From here on a reading is called sure; below half, unsure.
+constexpr int CertezaAlta = 80;
+constexpr int CertezaMedia = 50;
+
+int Porcento(double confianca)
+{
+    return int(std::lround(confianca * 100));
+}
+
+// «certeza alta — 86 %».
+QString TextoCerteza(double confianca)
+{
+    const int porcento = Porcento(confianca);
+    const char *palavra = porcento >= CertezaAlta    ? "alta"
+                          : porcento >= CertezaMedia ? "média"
+                                                     : "baixa";
+    return QStringLiteral("certeza %1 — %2 %").arg(QString::fromUtf8(palavra)).arg(porcento);
+}
+
+QString NomeDaCor(TIndiceCor cor)
+{
+    return QString::fromUtf8(NomeDoIndice(cor));
+}
+
+// «47 kΩ ±5% — Amarelo, Violeta, Laranja, Dourado (12 %)»: an alternative on its button.
+QString TextoAlternativa(const CandidatoFoto &candidato)
+{
+    const Leitura leitura = LeCores(candidato.cores);
+    QString texto = QString::fromStdString(TextoComPrefixo(leitura.valor));
+    if (leitura.tolerancia)
+        texto +=
+            QStringLiteral(" ±%1%").arg(QString::fromStdString(FormataExato(*leitura.tolerancia)));
+    QStringList nomes;
+    for (TIndiceCor cor : candidato.cores)
+        nomes << NomeDaCor(cor);
+    return QStringLiteral("%1 — %2 (%3 %)")
+        .arg(texto, nomes.join(QStringLiteral(", ")))
+        .arg(Porcento(candidato.confianca));
+}
+
+// The image types Qt reads here, for the file dialog's filter.
+QString FiltroImagens()
+{
+    QStringList padroes;
+    for (const QByteArray &formato : QImageReader::supportedImageFormats())
+        padroes << QStringLiteral("*.") + QString::fromLatin1(formato);
+    return QStringLiteral("Imagens (%1)").arg(padroes.join(u' '));
+}
+
+QIcon AmostraDaCor(TIndiceCor cor)
+{
+    QPixmap amostra(16, 16);
+    amostra.fill(CorQt(CorDoIndice(cor)));
+    QPainter pintor(&amostra);
+    pintor.setPen(Qt::black);
+    pintor.drawRect(0, 0, 15, 15);
+    return QIcon(amostra);
+}
+
+QPushButton *Botao(const char *texto, const char *nome, QWidget *pai)
+{
+    auto *botao = new QPushButton(QString::fromUtf8(texto), pai);
+    botao->setObjectName(QString::fromLatin1(nome));
+    botao->setAutoDefault(false);
+    return botao;
+}
+
+QLabel *Rotulo(const char *nome, const char *nomeAcessivel, QWidget *pai)
+{
+    auto *rotulo = new QLabel(pai);
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    rotulo->setAccessibleName(QString::fromUtf8(nomeAcessivel));
+    rotulo->setWordWrap(true);
+    rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return rotulo;
+}
+
+} // namespace
+
+TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
+{
+    setWindowTitle(QStringLiteral(BANDORO_NOME_E_VERSAO " - Foto"));
+    setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font()));
+    setAcceptDrops(true);
+    // One reading at a time: a newer one cancels the one running, which stops soon after.
+    trabalhador_.setMaxThreadCount(1);
+
+    vista_ = new VistaFoto(this);
+    vista_->setObjectName(QStringLiteral("vistaFoto"));
+    vista_->setAccessibleName(QStringLiteral("Foto"));
+    vista_->setToolTip(QStringLiteral("Clique numa faixa para escolher a cor; arraste um "
+                                      "retângulo em volta do resistor para lê-lo ali"));
+
+    lbValor_ = new RotuloValor(this);
+    lbValor_->setObjectName(QStringLiteral("lbValor"));
+    lbValor_->setFont(FonteEmPixels({"Symbol", 36}, font()));
+    lbValor_->setAutoFillBackground(true);
+    lbValoresTolerados_ = new RotuloValor(this);
+    lbValoresTolerados_->setObjectName(QStringLiteral("lbValoresTolerados"));
+    lbValoresTolerados_->setFont(FonteEmPixels({"Symbol", 16, true}, font()));
+    lbResultado_ = Rotulo("lbResultado", "Leitura", this);
+    lbCerteza_ = Rotulo("lbCerteza", "Certeza", this);
+    lbAjuda_ = Rotulo("lbAjuda", "Aviso", this);
+    lbAjuda_->setFont(FonteEmPixels({"Arial", 13}, font()));
+
+    auto *lbOutras = new QLabel(QStringLiteral("Outras leituras:"), this);
+    lbOutras->setObjectName(QStringLiteral("lbOutras"));
+    auto *alternativas = new QVBoxLayout;
+    alternativas->addWidget(lbOutras);
+    for (std::size_t i = 0; i < bnAlternativa_.size(); ++i) {
+        bnAlternativa_[i] = Botao("", "", this);
+        bnAlternativa_[i]->setObjectName(QStringLiteral("bnAlternativa%1").arg(i + 1));
+        bnAlternativa_[i]->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px"));
+        connect(bnAlternativa_[i], &QPushButton::clicked, this,
+                [this, i] { EscolheAlternativa(int(i)); });
+        alternativas->addWidget(bnAlternativa_[i]);
+    }
+    connect(this, &TfrFoto::Leu, lbOutras,
+            [this, lbOutras] { lbOutras->setVisible(bnAlternativa_[0]->isVisible()); });
+
+    bnAbrir_ = Botao("&Abrir…", "bnAbrir", this);
+    bnAbrir_->setToolTip(QStringLiteral("Abre uma foto (Ctrl+O); Ctrl+V lê a imagem copiada"));
+    bnInverter_ = Botao("&Inverter", "bnInverter", this);
+    bnInverter_->setToolTip(QStringLiteral("Lê as faixas a partir da outra ponta"));
+    bnUsar_ = Botao("&Usar nas faixas", "bnUsar", this);
+    bnUsar_->setToolTip(QStringLiteral("Abre a janela Por Cor com estas faixas"));
+    bnFechar_ = Botao("&Fechar", "bnFechar", this);
+    bnFechar_->setToolTip(QStringLiteral("Fecha esta janela"));
+    bnFechar_->setIcon(QIcon(QStringLiteral(":/glifos/porta.xpm")));
+
+    auto *valor = new QHBoxLayout;
+    valor->addWidget(lbValor_);
+    valor->addWidget(lbValoresTolerados_, 0, Qt::AlignBottom);
+    valor->addStretch();
+    auto *botoes = new QHBoxLayout;
+    for (QPushButton *botao : {bnAbrir_, bnInverter_, bnUsar_})
+        botoes->addWidget(botao);
+    botoes->addStretch();
+    botoes->addWidget(bnFechar_);
+    auto *janela = new QVBoxLayout(this);
+    janela->addWidget(vista_, 1);
+    janela->addLayout(valor);
+    janela->addWidget(lbResultado_);
+    janela->addWidget(lbCerteza_);
+    janela->addWidget(lbAjuda_);
+    janela->addLayout(alternativas);
+    janela->addLayout(botoes);
+    setTabOrder(bnAbrir_, bnInverter_);
+    setTabOrder(bnInverter_, bnUsar_);
+    setTabOrder(bnUsar_, bnFechar_);
+
+    auto *abrir = new QAction(this);
+    abrir->setShortcut(QKeySequence::Open);
+    connect(abrir, &QAction::triggered, this, &TfrFoto::bnAbrirClick);
+    auto *colar = new QAction(this);
+    colar->setShortcut(QKeySequence::Paste);
+    connect(colar, &QAction::triggered, this, &TfrFoto::Cola);
+    addActions({abrir, colar});
+    OfereceCopia(this, {lbValor_, lbValoresTolerados_, lbResultado_}, [this] {
+        const std::optional<Leitura> leitura = LeituraAtual();
+        return leitura ? QString::fromStdString(TextoResultado(*leitura)) : QString();
+    });
+
+    connect(bnAbrir_, &QPushButton::clicked, this, &TfrFoto::bnAbrirClick);
+    connect(bnInverter_, &QPushButton::clicked, this, &TfrFoto::bnInverterClick);
+    connect(bnUsar_, &QPushButton::clicked, this, &TfrFoto::bnUsarClick);
+    connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(vista_, &VistaFoto::FaixaClicada, this, &TfrFoto::PerguntaCor);
+    connect(vista_, &VistaFoto::ResistorClicado, this, &TfrFoto::EscolheResistor);
+    connect(vista_, &VistaFoto::RegiaoDesenhada, this, &TfrFoto::LeRegiao);
+
+    resize(720, 640);
+    Mostra();
+    MostraMensagem(QStringLiteral("Abra a foto de um resistor (Ctrl+O), arraste-a para cá ou "
+                                  "cole uma imagem (Ctrl+V)."));
+}
+
+TfrFoto::~TfrFoto()
+{
+    // The reading still running must not outlive the window it reports to.
+    if (cancelado_)
+        *cancelado_ = true;
+    trabalhador_.waitForDone();
+}
+
+std::optional<Leitura> TfrFoto::LeituraAtual() const
+{
+    if (candidatos_.empty())
+        return std::nullopt;
+    return LeCores(candidatos_[std::size_t(escolhido_)].cores);
+}
+
+void TfrFoto::AbreArquivo(const QString &caminho)
+{
+    Inicia(caminho, {}, {});
+}
+
+void TfrFoto::LeImagem(const QImage &imagem)
+{
+    Inicia({}, imagem, {});
+}
+
+void TfrFoto::LeRegiao(const QRect &regiao)
+{
+    Inicia({}, vista_->Imagem(), regiao);
+}
+
+void TfrFoto::Inicia(const QString &caminho, const QImage &imagem, const QRect &regiao)
+{
+    if (!leitor_) {
+        QString erro;
+        leitor_ = CarregaLeitorFoto(PastasDosModulos(), erro);
+        if (!leitor_) {
+            MostraMensagem(
+                QStringLiteral("Não foi possível carregar o leitor de fotos: %1").arg(erro));
+            Q_EMIT Leu();
+            return;
+        }
+    }
+    if (cancelado_)
+        *cancelado_ = true;
+    cancelado_ = std::make_shared<std::atomic<bool>>(false);
+    const int geracao = ++geracao_;
+    lendo_ = true;
+    MostraMensagem(QStringLiteral("Lendo a foto…"));
+
+    const LeitorFoto *leitor = leitor_;
+    const std::shared_ptr<std::atomic<bool>> cancelado = cancelado_;
+    trabalhador_.start([this, leitor, cancelado, geracao, caminho, imagem, regiao] {
+        QString erro;
+        const QImage foto = imagem.isNull() ? leitor->abre(caminho, erro) : imagem;
+        std::vector<ResistorLido> resistores;
+        if (!foto.isNull() && !*cancelado)
+            resistores = leitor->le(foto, regiao, LeiturasMostradas, cancelado.get());
+        if (*cancelado)
+            return;
+        // Queued to the window, which waits for this thread before it goes away.
+        QMetaObject::invokeMethod(
+            this, [=, this] { Recebe(geracao, foto, resistores, erro); }, Qt::QueuedConnection);
+    });
+}
+
+void TfrFoto::Recebe(int geracao, const QImage &imagem, const std::vector<ResistorLido> &resistores,
+                     const QString &erro)
+{
+    // A newer photo was asked for after this one.
+    if (geracao != geracao_)
+        return;
+    lendo_ = false;
+    if (!imagem.isNull() && imagem.cacheKey() != vista_->Imagem().cacheKey())
+        vista_->DefineImagem(imagem);
+    resistores_ = resistores;
+    atual_ = resistores_.empty() ? -1 : 0;
+    sentido_ = Sentido::QualquerUm;
+    candidatos_ = resistores_.empty() ? std::vector<CandidatoFoto>() : resistores_[0].candidatos;
+    escolhido_ = 0;
+    Mostra();
+    if (!erro.isEmpty())
+        MostraMensagem(QStringLiteral("A foto não pôde ser aberta: %1.").arg(erro));
+    else if (resistores_.empty())
+        MostraMensagem(QStringLiteral("Não encontrei um resistor com faixas nesta foto. Arraste "
+                                      "um retângulo em volta dele, ou tente outra foto: luz "
+                                      "branca difusa, o resistor ocupando metade da foto, fundo "
+                                      "liso."));
+    Q_EMIT Leu();
+}
+
+void TfrFoto::bnAbrirClick()
+{
+    // Qt's own dialog, the same on every desktop, which tests can answer.
+    QFileDialog dialogo(this, QStringLiteral("Abrir foto"), QString(), FiltroImagens());
+    dialogo.setObjectName(QStringLiteral("dialogoAbrirFoto"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty())
+        AbreArquivo(dialogo.selectedFiles().constFirst());
+}
+
+void TfrFoto::Cola()
+{
+    const QMimeData *dados = QApplication::clipboard()->mimeData();
+    if (dados && dados->hasImage())
+        return LeImagem(qvariant_cast<QImage>(dados->imageData()));
+    if (dados && dados->hasUrls() && !dados->urls().isEmpty() &&
+        dados->urls().constFirst().isLocalFile())
+        return AbreArquivo(dados->urls().constFirst().toLocalFile());
+    MostraMensagem(QStringLiteral("A área de transferência não tem uma imagem."));
+}
+
+void TfrFoto::dragEnterEvent(QDragEnterEvent *evento)
+{
+    const QMimeData *dados = evento->mimeData();
+    if (dados->hasImage() ||
+        (dados->hasUrls() && !dados->urls().isEmpty() && dados->urls().constFirst().isLocalFile()))
+        evento->acceptProposedAction();
+}
+
+void TfrFoto::dropEvent(QDropEvent *evento)
+{
+    const QMimeData *dados = evento->mimeData();
+    if (dados->hasUrls() && !dados->urls().isEmpty() && dados->urls().constFirst().isLocalFile())
+        AbreArquivo(dados->urls().constFirst().toLocalFile());
+    else if (dados->hasImage())
+        LeImagem(qvariant_cast<QImage>(dados->imageData()));
+    evento->acceptProposedAction();
+}
+
+void TfrFoto::Reclassifica(Sentido sentido)
+{
+    if (atual_ < 0)
+        return;
+    candidatos_ =
+        bandoro::Candidatos(resistores_[std::size_t(atual_)].faixas, sentido, LeiturasMostradas);
+    escolhido_ = 0;
+    Mostra();
+    if (candidatos_.empty())
+        MostraMensagem(QStringLiteral("Assim as faixas não formam um código de resistor: "
+                                      "confira as cores e o sentido."));
+    Q_EMIT Leu();
+}
+
+void TfrFoto::bnInverterClick()
+{
+    if (atual_ < 0)
+        return;
+    const bool invertido = !candidatos_.empty() && candidatos_[std::size_t(escolhido_)].invertido;
+    sentido_ = invertido ? Sentido::DoPrimeiro : Sentido::DoUltimo;
+    Reclassifica(sentido_);
+}
+
+void TfrFoto::EscolheAlternativa(int alternativa)
+{
+    // The buttons list the readings other than the one shown, best first.
+    int indice = -1;
+    for (int i = 0, outras = 0; i < int(candidatos_.size()); ++i)
+        if (i != escolhido_ && outras++ == alternativa)
+            indice = i;
+    if (indice < 0)
+        return;
+    escolhido_ = indice;
+    Mostra();
+    Q_EMIT Leu();
+}
+
+void TfrFoto::EscolheResistor(int resistor)
+{
+    if (resistor < 0 || resistor >= int(resistores_.size()))
+        return;
+    atual_ = resistor;
+    sentido_ = Sentido::QualquerUm;
+    candidatos_ = resistores_[std::size_t(resistor)].candidatos;
+    escolhido_ = 0;
+    Mostra();
+    Q_EMIT Leu();
+}
+
+void TfrFoto::PerguntaCor(int faixa, const QPoint &global)
+{
+    if (atual_ < 0 || faixa >= int(resistores_[std::size_t(atual_)].faixas.size()))
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menuCores"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QStringLiteral("Cor da faixa"));
+    for (int cor = 0; cor < CoresNaFoto; ++cor) {
+        QAction *acao = menu->addAction(AmostraDaCor(TIndiceCor(cor)), NomeDaCor(TIndiceCor(cor)));
+        connect(acao, &QAction::triggered, this, [this, faixa, cor] {
+            resistores_[std::size_t(atual_)].faixas[std::size_t(faixa)].corrigida = TIndiceCor(cor);
+            Reclassifica(sentido_);
+        });
+    }
+    menu->popup(global);
+}
+
+void TfrFoto::bnUsarClick()
+{
+    const std::optional<Leitura> leitura = LeituraAtual();
+    if (!leitura)
+        return;
+    TfrIDCores janela(this);
+    janela.MostraCores(leitura->cores);
+    janela.exec();
+}
+
+void TfrFoto::MostraMensagem(const QString &mensagem)
+{
+    lbAjuda_->setText(mensagem);
+    lbAjuda_->setVisible(!mensagem.isEmpty());
+}
+
+void TfrFoto::Mostra()
+{
+    const bool temLeitura = !candidatos_.empty();
+    bnUsar_->setEnabled(temLeitura);
+    bnInverter_->setEnabled(atual_ >= 0);
+    QStringList nomes;
+    if (atual_ >= 0) {
+        // The names in the order the bands lie on the body, from its first end.
+        const std::vector<FaixaNaFoto> &faixas = resistores_[std::size_t(atual_)].faixas;
+        const CandidatoFoto *melhor = temLeitura ? &candidatos_[std::size_t(escolhido_)] : nullptr;
+        for (std::size_t i = 0; i < faixas.size(); ++i) {
+            if (melhor && melhor->cores.size() == faixas.size())
+                nomes << NomeDaCor(melhor->cores[melhor->invertido ? faixas.size() - 1 - i : i]);
+            else if (faixas[i].corrigida)
+                nomes << NomeDaCor(*faixas[i].corrigida);
+            else
+                nomes << QStringLiteral("?");
+        }
+    }
+    vista_->DefineResistores(resistores_, atual_, nomes);
+    vista_->setAccessibleDescription(
+        nomes.isEmpty() ? QString()
+                        : QStringLiteral("Faixas: %1").arg(nomes.join(QStringLiteral(", "))));
+
+    int alternativas = 0;
+    for (int i = 0; i < int(candidatos_.size()) && alternativas < int(bnAlternativa_.size()); ++i)
+        if (i != escolhido_) {
+            QPushButton *botao = bnAlternativa_[std::size_t(alternativas++)];
+            botao->setText(TextoAlternativa(candidatos_[std::size_t(i)]));
+            botao->setAccessibleName(QStringLiteral("Outra leitura: ") + botao->text());
+        }
+    for (int i = 0; i < int(bnAlternativa_.size()); ++i)
+        bnAlternativa_[std::size_t(i)]->setVisible(i < alternativas);
+
+    if (!temLeitura) {
+        lbValor_->DefineValor(QString());
+        lbValoresTolerados_->DefineValor(QString());
+        lbResultado_->clear();
+        lbCerteza_->clear();
+        MostraMensagem(QString());
+        return;
+    }
+    const CandidatoFoto &melhor = candidatos_[std::size_t(escolhido_)];
+    const Leitura leitura = LeCores(melhor.cores);
+    lbValor_->DefineValor(QString::fromStdString(ValorArmazenadoComTolerancia(leitura)));
+    lbValoresTolerados_->DefineValor(
+        leitura.tolerancia ? QString::fromStdString(FaixaArmazenada(leitura)) : QString());
+    const QString linha = QString::fromStdString(TextoResultado(leitura));
+    const QString certeza = TextoCerteza(melhor.confianca);
+    lbResultado_->setText(linha);
+    lbCerteza_->setText(certeza);
+    MostraMensagem(Porcento(melhor.confianca) < CertezaAlta
+                       ? QStringLiteral("Para uma leitura mais segura: luz branca difusa, o "
+                                        "resistor ocupando metade da foto, fundo liso.")
+                       : QString());
+
+    // Said by screen readers as soon as the reading changes.
+    lbResultado_->setAccessibleName(QStringLiteral("Leitura: %1, %2").arg(linha, certeza));
+    QAccessibleEvent nome(lbResultado_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nome);
+    QAccessibleEvent alerta(lbResultado_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerta);
+}
+
+} // namespace bandoro

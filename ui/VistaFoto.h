@@ -1,0 +1,72 @@
+// The photo as the photo window shows it: scaled to fit, every resistor found outlined, and
+// at each band of the one being read a box with its colour's name in black on white, so that
+// it reads on any photo and by anyone, whatever colours they tell apart. A click on a band's
+// box or on the band asks for its colour; a click on another resistor reads that one; a
+// rectangle dragged over the photo says where the resistor is.
+#pragma once
+
+#include "contratos/LeitorFoto.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace bandoro {
+
+class VistaFoto : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY(VistaFoto)
+
+public:
+    explicit VistaFoto(QWidget *pai = nullptr);
+
+    // A new photo, with nothing found on it yet.
+    void DefineImagem(const QImage &imagem);
+    // The resistors found and the one being read, with its bands' names in the order they
+    // lie on the body from its first end.
+    void DefineResistores(const std::vector<ResistorLido> &resistores, int atual,
+                          const QStringList &nomesDasFaixas);
+
+    const QImage &Imagem() const { return imagem_; }
+    // Where a band's name is shown, in the widget's coordinates; empty when it is not.
+    QRect CaixaDaFaixa(int faixa) const;
+    // A point of the image in the widget's coordinates.
+    QPointF NaVista(PontoFoto ponto) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void FaixaClicada(int faixa, const QPoint &global);
+    void ResistorClicado(int resistor);
+    void RegiaoDesenhada(const QRect &naImagem);
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+
+private:
+    // Where the photo lies in the widget, scaled to fit and centred.
+    QRectF AreaDaFoto() const;
+    void PosicionaCaixas();
+    int FaixaEm(QPoint ponto) const;
+    int ResistorEm(QPoint ponto) const;
+
+    QImage imagem_;
+    QPixmap escalada_;
+    std::vector<ResistorLido> resistores_;
+    int atual_ = -1;
+    QStringList nomes_;
+    // Each band's name box and the point on the band it points at.
+    std::vector<std::pair<QRectF, QPointF>> caixas_;
+    std::optional<QPoint> inicioArrasto_;
+    QRect arrasto_;
+};
+
+} // namespace bandoro
