@@ -11,12 +11,44 @@
 
 #include <opencv2/core.hpp>
 
+#include <mutex>
+#include <string_view>
+
 namespace bandoro {
 namespace {
 
 // 50 megapixels: more than any phone or microscope gives, and little enough that decoding
 // stays within about 200 MB.
 constexpr long long LimitePixels = 50'000'000;
+
+// Qt's image plugins report a truncated file as a warning and still return what they decoded,
+// grey where the data ran out. While a file is decoded on this thread, their warnings are
+// caught here: a truncation refuses the file; the others (extra bytes some cameras leave
+// before a marker) do not harm the picture and are not printed.
+thread_local bool *avisoDoDecodificador = nullptr;
+QtMessageHandler tratadorAnterior = nullptr;
+
+void TrataMensagem(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensagem)
+{
+    if (avisoDoDecodificador && contexto.category &&
+        std::string_view(contexto.category).starts_with("qt.gui.imageio")) {
+        if (mensagem.contains(QLatin1String("premature end"), Qt::CaseInsensitive))
+            *avisoDoDecodificador = true;
+        return;
+    }
+    tratadorAnterior(tipo, contexto, mensagem);
+}
+
+QImage Decodifica(QImageReader &leitor, bool &danificado)
+{
+    static std::once_flag instalado;
+    std::call_once(instalado, [] { tratadorAnterior = qInstallMessageHandler(TrataMensagem); });
+    danificado = false;
+    avisoDoDecodificador = &danificado;
+    QImage imagem = leitor.read();
+    avisoDoDecodificador = nullptr;
+    return imagem;
+}
 
 QImage AbreImagem(const QString &caminho, QString &erro)
 {
@@ -43,9 +75,12 @@ QImage AbreImagem(const QString &caminho, QString &erro)
         return {};
     }
     // The first frame of an animation is the photo.
-    QImage imagem = leitor.read();
-    if (imagem.isNull())
-        erro = QStringLiteral("\"%1\" não pôde ser lido: %2").arg(caminho, leitor.errorString());
+    bool danificado = false;
+    QImage imagem = Decodifica(leitor, danificado);
+    if (imagem.isNull() || danificado) {
+        erro = QStringLiteral("\"%1\" está incompleto ou danificado").arg(caminho);
+        return {};
+    }
     return imagem;
 }
 

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void ajudaEVersao();
     void etiquetas_data();
     void etiquetas();
+    void fotos_data();
+    void fotos();
 
 private:
     struct Saida {
@@ -74,7 +76,7 @@ void TesteLinhaComando::respostas_data()
         << "10.000 Ω ±1% (9.900 Ω ~ 10.100 Ω) — Marrom, Preto, Preto, Vermelho, Marrom — 10K" << 0;
     QTest::newRow("smd-zero-um-algarismo") << "--smd 0" << "0 Ω — Preto — 0R" << 0;
     QTest::newRow("smd-recusado") << "--smd 97A" << "bandoro: \"97A\": o código EIA-96 vai de 01 a 96" << 2;
-    QTest::newRow("smd-e-cor") << "--smd 472 --cor preto" << "bandoro: use só uma de --cor, --valor, --smd e --etiquetas" << 2;
+    QTest::newRow("smd-e-cor") << "--smd 472 --cor preto" << "bandoro: use só uma de --cor, --valor, --smd, --foto e --etiquetas" << 2;
     QTest::newRow("cor-desconhecida") << "--cor amarelo roxo preto" << "bandoro: \"roxo\" não é uma cor do código" << 2;
     QTest::newRow("branco-multiplicador-em-4") << "--cor marrom preto branco dourado"
         << "bandoro: Branco não é multiplicador" << 2;
@@ -94,8 +96,8 @@ void TesteLinhaComando::respostas_data()
     QTest::newRow("opcao-desconhecida") << "--cores preto" << "bandoro: opção desconhecida: --cores (veja --help)" << 2;
     QTest::newRow("valor-ausente") << "--valor" << "bandoro: --valor pede um valor" << 2;
     QTest::newRow("nem-cor-nem-valor") << "--faixas 5"
-        << "bandoro: diga o que ler: --cor com as cores, --valor com o valor ou --smd com o código; ou --etiquetas" << 2;
-    QTest::newRow("cor-e-valor") << "--cor preto --valor 0" << "bandoro: use só uma de --cor, --valor, --smd e --etiquetas" << 2;
+        << "bandoro: diga o que ler: --cor com as cores, --valor com o valor, --smd com o código ou --foto com a foto; ou --etiquetas" << 2;
+    QTest::newRow("cor-e-valor") << "--cor preto --valor 0" << "bandoro: use só uma de --cor, --valor, --smd, --foto e --etiquetas" << 2;
     QTest::newRow("faixas-com-cor") << "--cor preto --faixas 3" << "bandoro: --faixas vale só com --valor" << 2;
     // clang-format on
 }
@@ -199,6 +201,82 @@ void TesteLinhaComando::etiquetas()
     // Nothing else was left in the folder: the temporary file became the PDF.
     QCOMPARE(QDir(pasta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{"etiquetas.pdf"});
+}
+
+// A photo is read without a display; whatever the file, a refusal says why on standard error
+// and prints nothing else.
+void TesteLinhaComando::fotos_data()
+{
+    QTest::addColumn<QString>("argumentos"); // %1: the test images' folder
+    QTest::addColumn<QString>("linha");      // the first line printed, or the message's start
+    QTest::addColumn<int>("linhas");
+    QTest::addColumn<int>("status");
+
+    const QString leitura = QStringLiteral(
+        "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7 — confiança ");
+    // clang-format off
+    QTest::newRow("png") << "--foto %1/sintetico-4k7.png" << leitura << 1 << 0;
+    QTest::newRow("jpeg") << "--foto %1/sintetico-4k7.jpg" << leitura << 1 << 0;
+    QTest::newRow("jpeg-cmyk") << "--foto %1/sintetico-4k7-cmyk.jpg" << leitura << 1 << 0;
+    QTest::newRow("png-16-bits") << "--foto %1/sintetico-4k7-16bits.png" << leitura << 1 << 0;
+    QTest::newRow("gif-animado-primeiro-quadro") << "--foto %1/sintetico-4k7-animado.gif" << leitura << 1 << 0;
+    QTest::newRow("tres-candidatos") << "--foto %1/sintetico-4k7.png --candidatos 3" << leitura << 3 << 0;
+    QTest::newRow("inexistente") << "--foto %1/nao-existe.jpg"
+        << "bandoro: o arquivo \"%1/nao-existe.jpg\" não existe" << 0 << 2;
+    QTest::newRow("vazio") << "--foto %1/vazio.jpg" << "bandoro: o arquivo \"%1/vazio.jpg\" está vazio" << 0 << 2;
+    QTest::newRow("texto-com-nome-de-jpeg") << "--foto %1/texto.jpg"
+        << "bandoro: \"%1/texto.jpg\" não é uma imagem que eu saiba ler" << 0 << 2;
+    QTest::newRow("jpeg-truncado") << "--foto %1/truncado.jpg"
+        << "bandoro: \"%1/truncado.jpg\" está incompleto ou danificado" << 0 << 2;
+    QTest::newRow("30000x30000") << "--foto %1/enorme.png"
+        << "bandoro: \"%1/enorme.png\" tem 30000 × 30000 pixels; o limite é 50 milhões de pixels" << 0 << 2;
+    QTest::newRow("pagina-em-branco") << "--foto %1/branco.png"
+        << "bandoro: não encontrei um resistor com faixas em \"%1/branco.png\"" << 0 << 2;
+    QTest::newRow("outra-coisa") << "--foto %1/nuvens.jpg"
+        << "bandoro: não encontrei um resistor com faixas em \"%1/nuvens.jpg\"" << 0 << 2;
+    QTest::newRow("candidatos-demais") << "--foto %1/sintetico-4k7.png --candidatos 11"
+        << "bandoro: \"11\" não é um número de leituras: use de 1 a 10" << 0 << 2;
+    QTest::newRow("candidatos-sem-foto") << "--cor preto --candidatos 2"
+        << "bandoro: --candidatos vale só com --foto" << 0 << 2;
+    QTest::newRow("foto-e-cor") << "--foto %1/sintetico-4k7.png --cor preto"
+        << "bandoro: use só uma de --cor, --valor, --smd, --foto e --etiquetas" << 0 << 2;
+    // clang-format on
+}
+
+void TesteLinhaComando::fotos()
+{
+    QFETCH(QString, argumentos);
+    QFETCH(QString, linha);
+    QFETCH(int, linhas);
+    QFETCH(int, status);
+    const QString pasta = QStringLiteral(BANDORO_FOTOS);
+    linha.replace(QStringLiteral("%1"), pasta);
+    QStringList lista = argumentos.split(u' ');
+    lista.replaceInStrings(QStringLiteral("%1"), pasta);
+
+    const Saida saida = Executa(lista);
+    QCOMPARE(saida.status, status);
+    if (status != 0) {
+        QVERIFY2(saida.erro.startsWith(linha), qPrintable(saida.erro));
+        QVERIFY(saida.erro.endsWith(u'\n'));
+        QCOMPARE(saida.erro.count(u'\n'), 1);
+        QCOMPARE(saida.saida, QString());
+        return;
+    }
+    QCOMPARE(saida.erro, QString());
+    const QStringList impressas = saida.saida.split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(!impressas.isEmpty() && impressas.size() <= linhas, qPrintable(saida.saida));
+    QVERIFY2(impressas.constFirst().startsWith(linha), qPrintable(saida.saida));
+    // Each line is a reading with its confidence, best first.
+    int anterior = 100;
+    static const QRegularExpression confianca(QStringLiteral(" — confiança (\\d+) %$"));
+    for (const QString &impressa : impressas) {
+        const QRegularExpressionMatch achado = confianca.match(impressa);
+        QVERIFY2(achado.hasMatch(), qPrintable(impressa));
+        const int porcento = achado.captured(1).toInt();
+        QVERIFY(porcento <= anterior);
+        anterior = porcento;
+    }
 }
 
 QTEST_GUILESS_MAIN(TesteLinhaComando)

@@ -11,6 +11,7 @@ cd "$1"
 declare -A abaixo=(
     [core]=""
     [contratos]="core"
+    [foto]="core contratos"
     [plataforma]=""
     [report]="core config"
     [ui]="core config contratos plataforma report"
