@@ -105,11 +105,11 @@ QPushButton *Botao(const char *texto, const char *nome, QWidget *pai)
     return botao;
 }
 
-QLabel *Rotulo(const char *nome, const char *nomeAcessivel, QWidget *pai)
+// A label whose text is its accessible name.
+QLabel *Rotulo(const char *nome, QWidget *pai)
 {
     auto *rotulo = new QLabel(pai);
     rotulo->setObjectName(QString::fromLatin1(nome));
-    rotulo->setAccessibleName(QString::fromUtf8(nomeAcessivel));
     rotulo->setWordWrap(true);
     rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return rotulo;
@@ -138,9 +138,9 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     lbValoresTolerados_ = new RotuloValor(this);
     lbValoresTolerados_->setObjectName(QStringLiteral("lbValoresTolerados"));
     lbValoresTolerados_->setFont(FonteEmPixels({"Symbol", 16, true}, font()));
-    lbResultado_ = Rotulo("lbResultado", "Leitura", this);
-    lbCerteza_ = Rotulo("lbCerteza", "Certeza", this);
-    lbAjuda_ = Rotulo("lbAjuda", "Aviso", this);
+    lbResultado_ = Rotulo("lbResultado", this);
+    lbCerteza_ = Rotulo("lbCerteza", this);
+    lbAjuda_ = Rotulo("lbAjuda", this);
     lbAjuda_->setFont(FonteEmPixels({"Arial", 13}, font()));
 
     auto *lbOutras = new QLabel(QStringLiteral("Outras leituras:"), this);
@@ -466,7 +466,9 @@ void TfrFoto::Mostra()
         lbValor_->DefineValor(QString());
         lbValoresTolerados_->DefineValor(QString());
         lbResultado_->clear();
+        lbResultado_->setAccessibleName(QStringLiteral("Leitura: nenhuma"));
         lbCerteza_->clear();
+        lbCerteza_->hide();
         MostraMensagem(QString());
         return;
     }
@@ -479,6 +481,7 @@ void TfrFoto::Mostra()
     const QString certeza = TextoCerteza(melhor.confianca);
     lbResultado_->setText(linha);
     lbCerteza_->setText(certeza);
+    lbCerteza_->show();
     MostraMensagem(Porcento(melhor.confianca) < CertezaAlta
                        ? QStringLiteral("Para uma leitura mais segura: luz branca difusa, o "
                                         "resistor ocupando metade da foto, fundo liso.")

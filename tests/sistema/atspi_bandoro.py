@@ -61,7 +61,8 @@ def espera(busca, descricao):
 
 # What each working window's caption adds to the main window's.
 SUFIXOS_TITULO = {"principal": "", "por-cor": " - Por Cor", "por-valor": " - Por Valor",
-                  "tabela": " - Tabela de Cores", "etiquetas": " - Etiquetas"}
+                  "tabela": " - Tabela de Cores", "etiquetas": " - Etiquetas",
+                  "foto": " - Foto"}
 
 
 def titulo(qual):

@@ -10,6 +10,12 @@ Exits non-zero on the first mismatch.
 
 With "etiquetas": the start-up message, then the labels window opening by itself over the
 main one, its count, closed with "Fechar", and the exit.
+
+    ponta_a_ponta_x11.py PROGRAM_PID foto IMAGES_FOLDER
+
+With "foto": the photo window opened with Ctrl+F, a photo opened with Ctrl+O through the file
+dialog and read, read the other way with Alt+I, an image put on the clipboard by xclip pasted
+with Ctrl+V and read again, and the exit.
 """
 import os
 import subprocess
@@ -121,12 +127,42 @@ def janela_pedida():
     espera_fechar("etiquetas")
 
 
+def foto(pasta):
+    leitura = "Leitura: 4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7"
+    teclas("principal", "ctrl+f")
+    teclas("foto", "ctrl+o")
+    espera_ativa("Abrir foto")
+    xdotool("type", "--delay", "20", os.path.join(pasta, "sintetico-4k7-cmyk.jpg"))
+    xdotool("key", "Return")
+    espera_fechar("Abrir foto")
+    controle(leitura, "foto", prefixo=True)
+    # From the gold end the bands are no code: the reading goes.
+    teclas("foto", "alt+i")
+    controle("Assim as faixas não formam", "foto", prefixo=True)
+    # An image on the clipboard, as a screenshot tool leaves it; xclip serves it until another
+    # owner takes the clipboard.
+    with open(os.path.join(pasta, "sintetico-4k7.png"), "rb") as imagem:
+        subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-i"],
+                       stdin=imagem, check=True)
+    teclas("foto", "ctrl+v")
+    controle(leitura, "foto", prefixo=True)
+    clica("Fechar", "foto")
+    espera_fechar("foto")
+
+
 if __name__ == "__main__":
     if sys.argv[2:] == ["etiquetas"]:
         inicio()
         janela_pedida()
         sai(int(sys.argv[1]))
         print("driven from outside: --janela etiquetas opened the labels window after start-up")
+        sys.exit(0)
+    if sys.argv[2:3] == ["foto"]:
+        inicio()
+        foto(sys.argv[3])
+        sai(int(sys.argv[1]))
+        print("driven from outside: Ctrl+F, a photo opened through the dialog and read, "
+              "inverted, an image pasted from the clipboard and read, exit")
         sys.exit(0)
     inicio()
     por_cor()
