@@ -15,7 +15,8 @@ namespace {
 // Qt's image plugins report a truncated file as a warning and still return what they decoded,
 // grey where the data ran out. While a file is decoded on this thread, their warnings are
 // caught here: a truncation refuses the file; the others (extra bytes some cameras leave
-// before a marker) do not harm the picture and are not printed.
+// before a marker) do not harm the picture, and a file they make unreadable is refused with
+// our own words. None is printed.
 thread_local bool *truncado = nullptr;
 QtMessageHandler tratadorAnterior = nullptr;
 
@@ -30,10 +31,27 @@ void TrataMensagem(QtMsgType tipo, const QMessageLogContext &contexto, const QSt
     tratadorAnterior(tipo, contexto, mensagem);
 }
 
+// Catches the decoders' warnings on this thread while it lives.
+class AvisosDoDecodificador {
+public:
+    AvisosDoDecodificador()
+    {
+        static std::once_flag instalado;
+        std::call_once(instalado, [] { tratadorAnterior = qInstallMessageHandler(TrataMensagem); });
+        truncado = &truncado_;
+    }
+    ~AvisosDoDecodificador() { truncado = nullptr; }
+    bool Truncado() const { return truncado_; }
+
+private:
+    bool truncado_ = false;
+};
+
 } // namespace
 
 QImage DecodificaFoto(QIODevice &dispositivo, const QString &nome, QString &erro)
 {
+    const AvisosDoDecodificador avisos;
     if (dispositivo.size() == 0) {
         erro = QStringLiteral("o arquivo \"%1\" está vazio").arg(nome);
         return {};
@@ -56,15 +74,9 @@ QImage DecodificaFoto(QIODevice &dispositivo, const QString &nome, QString &erro
     }
     if (pixels > PixelsLidos)
         leitor.setScaledSize(tamanho * std::sqrt(double(PixelsLidos) / double(pixels)));
-
-    static std::once_flag instalado;
-    std::call_once(instalado, [] { tratadorAnterior = qInstallMessageHandler(TrataMensagem); });
-    bool incompleto = false;
-    truncado = &incompleto;
     // The first frame of an animation is the photo.
     QImage imagem = leitor.read();
-    truncado = nullptr;
-    if (imagem.isNull() || incompleto) {
+    if (imagem.isNull() || avisos.Truncado()) {
         erro = QStringLiteral("\"%1\" está incompleto ou danificado").arg(nome);
         return {};
     }

@@ -1,0 +1,63 @@
+// The photo path on any bytes: decoded as a file is decoded, then read. Neither may crash,
+// hang or take memory without bound; a readable image gives readings that are valid codes,
+// best first, with confidences between 0 and 1.
+#include "contratos/LeitorFoto.h"
+#include "core/CodigoFaixas.h"
+#include "foto/DecodificaFoto.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QRect>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace bandoro;
+
+namespace {
+
+void Exige(bool condicao, const char *propriedade)
+{
+    if (condicao)
+        return;
+    std::fprintf(stderr, "property broken: %s\n", propriedade);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
+{
+    // Qt's image plugins are found through the application.
+    static int argc = 1;
+    static char nome[] = "fuzz_foto";
+    static char *argv[] = {nome, nullptr};
+    static QCoreApplication aplicacao(argc, argv);
+
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(dados), qsizetype(tamanho));
+    QBuffer arquivo(&bytes);
+    arquivo.open(QIODevice::ReadOnly);
+    QString erro;
+    const QImage imagem = DecodificaFoto(arquivo, QStringLiteral("entrada"), erro);
+    Exige(imagem.isNull() != erro.isEmpty(), "an image or a reason, never both");
+    if (imagem.isNull())
+        return 0;
+    for (const ResistorLido &resistor : bandoro_leitor_foto()->le(imagem, QRect(), 3, nullptr)) {
+        Exige(!resistor.candidatos.empty() && resistor.candidatos.size() <= 3,
+              "one to three readings");
+        double anterior = 1;
+        for (const CandidatoFoto &candidato : resistor.candidatos) {
+            Exige(candidato.confianca >= 0 && candidato.confianca <= anterior,
+                  "confidences between 0 and 1, best first");
+            anterior = candidato.confianca;
+            try {
+                LeCores(candidato.cores);
+            } catch (const ErroCodigo &) {
+                Exige(false, "every reading a valid code");
+            }
+        }
+    }
+    return 0;
+}
