@@ -1,5 +1,7 @@
 #include "ui/VistaFoto.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,7 +34,7 @@ QPolygonF Contorno(const ResistorLido &resistor, const std::function<QPointF(Pon
 VistaFoto::VistaFoto(QWidget *pai) : QWidget(pai)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);
 }
 
@@ -53,6 +55,7 @@ void VistaFoto::DefineResistores(const std::vector<ResistorLido> &resistores, in
     resistores_ = resistores;
     atual_ = atual;
     nomes_ = nomesDasFaixas;
+    selecionada_ = std::clamp(selecionada_, 0, std::max(0, int(nomes_.size()) - 1));
     PosicionaCaixas();
     update();
 }
@@ -175,6 +178,8 @@ void VistaFoto::paintEvent(QPaintEvent *)
         pintor.setBrush(Qt::black);
         pintor.drawEllipse(centro, 3, 3);
         pintor.setBrush(Qt::white);
+        // The band the keyboard is on, when the photo has the keyboard.
+        pintor.setPen(QPen(Qt::black, hasFocus() && int(i) == selecionada_ ? 3 : 1));
         pintor.drawRoundedRect(caixa, 3, 3);
         pintor.drawText(caixa, Qt::AlignCenter,
                         i < std::size_t(nomes_.size()) ? nomes_[int(i)] : QString());
@@ -253,6 +258,38 @@ void VistaFoto::mouseReleaseEvent(QMouseEvent *evento)
         Q_EMIT FaixaClicada(faixa, mapToGlobal(ponto));
     else if (const int resistor = ResistorEm(ponto); resistor >= 0 && resistor != atual_)
         Q_EMIT ResistorClicado(resistor);
+}
+
+void VistaFoto::keyPressEvent(QKeyEvent *evento)
+{
+    const int faixas = int(caixas_.size());
+    if (faixas == 0)
+        return QWidget::keyPressEvent(evento);
+    switch (evento->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        selecionada_ = (selecionada_ + faixas - 1) % faixas;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        selecionada_ = (selecionada_ + 1) % faixas;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Menu:
+        Q_EMIT FaixaClicada(selecionada_, mapToGlobal(CaixaDaFaixa(selecionada_).bottomLeft()));
+        return;
+    default:
+        return QWidget::keyPressEvent(evento);
+    }
+    setAccessibleName(QStringLiteral("Foto, faixa %1 de %2: %3")
+                          .arg(selecionada_ + 1)
+                          .arg(faixas)
+                          .arg(nomes_.value(selecionada_)));
+    QAccessibleEvent nome(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nome);
+    update();
 }
 
 } // namespace bandoro

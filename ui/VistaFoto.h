@@ -1,8 +1,9 @@
 // The photo as the photo window shows it: scaled to fit, every resistor found outlined, and
 // at each band of the one being read a box with its colour's name in black on white, so that
 // it reads on any photo and by anyone, whatever colours they tell apart. A click on a band's
-// box or on the band asks for its colour; a click on another resistor reads that one; a
-// rectangle dragged over the photo says where the resistor is.
+// box or on the band asks for its colour (from the keyboard: the arrows pick a band, Enter or
+// Space asks); a click on another resistor reads that one; a rectangle dragged over the photo
+// says where the resistor is.
 #pragma once
 
 #include "contratos/LeitorFoto.h"
@@ -50,6 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     // Where the photo lies in the widget, scaled to fit and centred.
@@ -65,6 +67,8 @@ private:
     QStringList nomes_;
     // Each band's name box and the point on the band it points at.
     std::vector<std::pair<QRectF, QPointF>> caixas_;
+    // The band the keyboard is on.
+    int selecionada_ = 0;
     std::optional<QPoint> inicioArrasto_;
     QRect arrasto_;
 };

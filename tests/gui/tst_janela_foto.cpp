@@ -30,6 +30,7 @@ private Q_SLOTS:
     void soltaArquivo();
     void arquivosRecusados_data();
     void arquivosRecusados();
+    void corrigeUmaFaixa_data();
     void corrigeUmaFaixa();
     void inverteSemCodigoValido();
     void regiaoDesenhada();
@@ -205,9 +206,18 @@ void TesteJanelaFoto::arquivosRecusados()
     QVERIFY(!janela.findChild<QPushButton *>(QStringLiteral("bnUsar"))->isEnabled());
 }
 
-// A click on a band's name offers the colours; the one picked ranks the readings again.
+void TesteJanelaFoto::corrigeUmaFaixa_data()
+{
+    QTest::addColumn<bool>("peloTeclado");
+    QTest::newRow("clique-no-nome") << false;
+    QTest::newRow("setas-e-enter") << true;
+}
+
+// A click on a band's name, or the arrows and Enter, offer the colours; the one picked ranks
+// the readings again.
 void TesteJanelaFoto::corrigeUmaFaixa()
 {
+    QFETCH(bool, peloTeclado);
     TfrFoto janela;
     Mostra(janela);
     QSignalSpy leu(&janela, &TfrFoto::Leu);
@@ -217,7 +227,16 @@ void TesteJanelaFoto::corrigeUmaFaixa()
     QVERIFY(!janela.Candidatos().empty());
     // The third band from the drawing's left end is the multiplier, read first to last.
     const int terceira = janela.Candidatos().front().invertido ? 1 : 2;
-    QTest::mouseClick(vista, Qt::LeftButton, {}, vista->CaixaDaFaixa(terceira).center());
+    if (peloTeclado) {
+        vista->setFocus();
+        for (int i = 0; i < terceira; ++i)
+            QTest::keyClick(vista, Qt::Key_Right);
+        QCOMPARE(vista->accessibleName().left(19),
+                 QStringLiteral("Foto, faixa %1 de 4").arg(terceira + 1));
+        QTest::keyClick(vista, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(vista, Qt::LeftButton, {}, vista->CaixaDaFaixa(terceira).center());
+    }
     QMenu *menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QCOMPARE(menu->actions().size(), 12);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Each piece of our code and state in exactly one of the binaries that make up the program
-# (the program, its library, the preview plugin): fails, listing them, if any function or
+# (the program, its libraries, the preview plugin, the photo reader): fails, listing them, if any function or
 # variable of ours is defined in two. Inline functions and templates, which the compiler
 # emits as weak symbols wherever they are used and the dynamic linker merges, do not count.
 #   uma_copia.sh BINARY...
