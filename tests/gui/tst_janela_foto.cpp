@@ -231,7 +231,7 @@ void TesteJanelaFoto::corrigeUmaFaixa()
         vista->setFocus();
         for (int i = 0; i < terceira; ++i)
             QTest::keyClick(vista, Qt::Key_Right);
-        QCOMPARE(vista->accessibleName().left(19),
+        QCOMPARE(vista->accessibleName().left(18),
                  QStringLiteral("Foto, faixa %1 de 4").arg(terceira + 1));
         QTest::keyClick(vista, Qt::Key_Return);
     } else {
