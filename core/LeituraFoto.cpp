@@ -1,10 +1,162 @@
 #include "core/LeituraFoto.h"
 
-namespace bandoro {
+#include "core/CodigoFaixas.h"
+#include "core/SeriesE.h"
 
-std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &, Sentido, int)
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace bandoro {
+namespace {
+
+// Fitted on the tuning photos by gera_modelo (foto/modelo/), which prints them: how much the
+// wider gap before the last band and the first band's nearness to its end say about the
+// direction, the weight of a gold or silver band at the end and of a value outside its
+// tolerance's series, and the power that calibrates the confidence.
+constexpr double PesoFolga = 1.5;
+constexpr double PesoPonta = 1.0;
+constexpr double FatorMetalNoFim = 3.0;
+constexpr double FatorMetalNoMeio = 0.3;
+constexpr double FatorForaDaSerie = 0.2;
+constexpr double ExpoenteCalibracao = 1.0;
+// The colours tried for each band, its likeliest first: the others together rarely carry a
+// thousandth of the probability.
+constexpr int CoresPorFaixa = 4;
+
+bool Metal(TIndiceCor cor)
 {
-    return {};
+    return cor == Dourado || cor == Prata;
+}
+
+// How much the bands' places along the body favour reading them in this order: the
+// tolerance band (the last of four or more) set apart by a wider gap, and the first band
+// nearer its end of the body than the last is to the other.
+double PesoDaPosicao(const std::vector<double> &posicoes)
+{
+    const size_t n = posicoes.size();
+    const double folgaMedia = (posicoes.back() - posicoes.front()) / double(n - 1);
+    if (folgaMedia <= 0)
+        return 1;
+    double expoente = PesoPonta * ((1 - posicoes.back()) - posicoes.front()) / folgaMedia;
+    if (n >= 4) {
+        const double ultimaFolga = posicoes[n - 1] - posicoes[n - 2];
+        const double primeiraFolga = posicoes[1] - posicoes[0];
+        expoente += PesoFolga * (ultimaFolga - primeiraFolga) / folgaMedia;
+    }
+    return std::exp(std::clamp(expoente, -20.0, 20.0));
+}
+
+// What the code makes of the colours beyond their probabilities: a weight, or none when they
+// are no valid code.
+std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores)
+{
+    // Cheap refusals before the code's own: a first band that is black or a metal.
+    if (cores.front() == Preto || Metal(cores.front()))
+        return std::nullopt;
+    Leitura leitura;
+    try {
+        leitura = LeCores(cores);
+    } catch (const ErroCodigo &) {
+        return std::nullopt;
+    }
+    double peso = 1;
+    const size_t n = cores.size();
+    if (n >= 4 && Metal(cores.back()))
+        peso *= FatorMetalNoFim;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        if (Metal(cores[i]))
+            peso *= FatorMetalNoMeio;
+    }
+    const double tolerancia = ParaDouble(leitura.tolerancia.value_or(ToleranciaSemFaixa));
+    const std::string_view serie = SerieDaTolerancia(tolerancia);
+    const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(leitura.valor));
+    if (std::find(series.begin(), series.end(), serie) == series.end())
+        peso *= FatorForaDaSerie;
+    return peso;
+}
+
+struct Opcao {
+    TIndiceCor cor;
+    double probabilidade;
+};
+
+// The colours tried for a band: the corrected one alone, or the likeliest few.
+std::vector<Opcao> OpcoesDaFaixa(const FaixaNaFoto &faixa)
+{
+    if (faixa.corrigida)
+        return {{*faixa.corrigida, 1.0}};
+    std::vector<Opcao> opcoes;
+    for (int cor = 0; cor < CoresNaFoto; ++cor)
+        opcoes.push_back({TIndiceCor(cor), faixa.probabilidades[size_t(cor)]});
+    std::partial_sort(
+        opcoes.begin(), opcoes.begin() + CoresPorFaixa, opcoes.end(),
+        [](const Opcao &a, const Opcao &b) { return a.probabilidade > b.probabilidade; });
+    opcoes.resize(CoresPorFaixa);
+    return opcoes;
+}
+
+// Every valid reading of the bands in one order, with its score.
+void Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
+             std::vector<CandidatoFoto> &candidatos)
+{
+    std::vector<FaixaNaFoto> ordem = faixas;
+    std::vector<double> posicoes;
+    if (invertido)
+        std::reverse(ordem.begin(), ordem.end());
+    for (const FaixaNaFoto &faixa : ordem)
+        posicoes.push_back(invertido ? 1 - faixa.posicao : faixa.posicao);
+    const double pesoPosicao = PesoDaPosicao(posicoes);
+
+    std::vector<std::vector<Opcao>> opcoes;
+    for (const FaixaNaFoto &faixa : ordem)
+        opcoes.push_back(OpcoesDaFaixa(faixa));
+
+    std::vector<TIndiceCor> cores(ordem.size());
+    const std::function<void(size_t, double)> escolhe = [&](size_t faixa, double produto) {
+        if (faixa == ordem.size()) {
+            if (const std::optional<double> peso = PesoDoCodigo(cores))
+                candidatos.push_back({cores, invertido, produto * *peso * pesoPosicao});
+            return;
+        }
+        for (const Opcao &opcao : opcoes[faixa]) {
+            cores[faixa] = opcao.cor;
+            escolhe(faixa + 1, produto * opcao.probabilidade);
+        }
+    };
+    escolhe(0, 1.0);
+}
+
+} // namespace
+
+std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
+                                      int quantos)
+{
+    if (quantos <= 0 || faixas.size() < 3 || faixas.size() > size_t(MaximoFaixas))
+        return {};
+    std::vector<CandidatoFoto> candidatos;
+    if (sentido != Sentido::DoUltimo)
+        Enumera(faixas, false, candidatos);
+    if (sentido != Sentido::DoPrimeiro)
+        Enumera(faixas, true, candidatos);
+
+    // Calibrated confidence: the scores raised to a fitted power, as shares of their sum.
+    double soma = 0;
+    for (CandidatoFoto &candidato : candidatos) {
+        candidato.confianca = std::pow(candidato.confianca, ExpoenteCalibracao);
+        soma += candidato.confianca;
+    }
+    if (soma <= 0)
+        return {};
+    for (CandidatoFoto &candidato : candidatos)
+        candidato.confianca /= soma;
+    std::stable_sort(
+        candidatos.begin(), candidatos.end(),
+        [](const CandidatoFoto &a, const CandidatoFoto &b) { return a.confianca > b.confianca; });
+    if (candidatos.size() > size_t(quantos))
+        candidatos.resize(size_t(quantos));
+    return candidatos;
 }
 
 } // namespace bandoro

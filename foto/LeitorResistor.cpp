@@ -1,11 +1,478 @@
+// The road of a photo through the reader:
+//   1. a reduced copy (at most LadoDeteccao pixels a side) is split into body candidates: the
+//      pixels of a body's colour (beige) and the pixels unlike the photo's border (a body of
+//      any colour on a plain background), each mask closed over the bands and opened to cut
+//      the leads away; elongated, solid blobs are bodies, largest first. With none, the image
+//      (or the region) is read as a tight crop of one body;
+//   2. at full resolution, a strip across the middle of each body is sampled along its axis,
+//      the brightest part of every cross-section left out (highlights);
+//   3. the body's own colour, the most common along the axis, gives the light: each channel is
+//      scaled so that the body takes the colour model's body colour (white balance and
+//      exposure in one);
+//   4. the stretches that differ from the body by more than the model's threshold are the
+//      bands, and each band's colour, compared with the model, gives its probabilities.
 #include "foto/LeitorResistor.h"
 
-namespace bandoro {
+#include "config/ModeloCores.h"
+#include "core/CodigoFaixas.h"
 
-std::vector<ResistorAchado> AchaResistores(const cv::Mat &, const cv::Rect &,
-                                           const std::atomic<bool> *)
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+namespace bandoro {
+namespace {
+
+// The reduced copy's longer side: a quarter-watt body in a phone photo keeps about 10 pixels
+// of thickness there.
+constexpr int LadoDeteccao = 480;
+// Smaller than this on a side, an image holds no readable resistor.
+constexpr int LadoMinimo = 12;
+// Samples along the axis and across the strip.
+constexpr int AmostrasMaximas = 400;
+constexpr int AmostrasTransversais = 9;
+// A body is at least this long compared with its thickness (a dog-bone resistor is about 2.5
+// to 4 times as long), and at most this.
+constexpr double AlongamentoMinimo = 1.6;
+constexpr double AlongamentoMaximo = 8;
+
+bool Cancelado(const std::atomic<bool> *cancelado)
 {
-    return {};
+    return cancelado != nullptr && cancelado->load(std::memory_order_relaxed);
+}
+
+// The image's most common colour, the background's when the body does not fill the image: the
+// mean of the pixels in the fullest cell of a coarse grid over the colours.
+cv::Vec3b CorDominante(const cv::Mat &imagem)
+{
+    constexpr int Passo = 16; // 16 × 16 × 16 cells
+    std::vector<int> contagem(Passo * Passo * Passo, 0);
+    const auto celula = [](const cv::Vec3b &pixel) {
+        return (pixel[0] / Passo * Passo + pixel[1] / Passo) * Passo + pixel[2] / Passo;
+    };
+    imagem.forEach<cv::Vec3b>(
+        [&](const cv::Vec3b &pixel, const int *) { ++contagem[celula(pixel)]; });
+    const int cheia = int(std::max_element(contagem.begin(), contagem.end()) - contagem.begin());
+    cv::Vec3d soma(0, 0, 0);
+    int quantos = 0;
+    imagem.forEach<cv::Vec3b>([&](const cv::Vec3b &pixel, const int *) {
+        if (celula(pixel) == cheia) {
+            soma += cv::Vec3d(pixel[0], pixel[1], pixel[2]);
+            ++quantos;
+        }
+    });
+    soma /= std::max(quantos, 1);
+    return cv::Vec3b(cv::saturate_cast<uchar>(soma[0]), cv::saturate_cast<uchar>(soma[1]),
+                     cv::saturate_cast<uchar>(soma[2]));
+}
+
+// The pixels of a resistor body's usual colour, on OpenCV's 8-bit Lab (L scaled to 0-255, a
+// and b offset by 128): light, slightly red and clearly yellow.
+cv::Mat MascaraBege(const cv::Mat &lab)
+{
+    cv::Mat mascara;
+    cv::inRange(lab, cv::Scalar(90, 128 - 6, 128 + 5), cv::Scalar(255, 128 + 30, 128 + 60),
+                mascara);
+    return mascara;
+}
+
+// The pixels far from the background's colour (about 12 CIELAB units).
+cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo)
+{
+    cv::Mat diferenca;
+    cv::absdiff(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), diferenca);
+    cv::Mat distancia;
+    cv::transform(diferenca, distancia, cv::Matx13f(0.4f, 1, 1));
+    cv::Mat mascara;
+    cv::threshold(distancia, mascara, 16, 255, cv::THRESH_BINARY);
+    return mascara;
+}
+
+struct Corpo {
+    cv::RotatedRect retangulo;
+    // The area, less for a blob that fills its rectangle badly.
+    double pontos = 0;
+};
+
+// The elongated, solid blobs of a mask, at three sizes of body, since neither a body's
+// thickness nor its leads' is known: closed over the bands (up to half the thickness wide),
+// then opened to cut away the leads (up to a third of it thick) and the noise.
+void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
+{
+    const int lado = std::max(mascara.cols, mascara.rows);
+    const double areaImagem = double(mascara.cols) * mascara.rows;
+    for (const int grossura : {lado / 32, lado / 16, lado / 8}) {
+        const int fecho = std::max(3, grossura / 2) | 1;
+        const int abertura = std::max(3, grossura / 3) | 1;
+        cv::Mat limpa;
+        cv::morphologyEx(mascara, limpa, cv::MORPH_CLOSE,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, {fecho, fecho}));
+        cv::morphologyEx(limpa, limpa, cv::MORPH_OPEN,
+                         cv::getStructuringElement(cv::MORPH_ELLIPSE, {abertura, abertura}));
+        std::vector<std::vector<cv::Point>> contornos;
+        cv::findContours(limpa, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+        for (const std::vector<cv::Point> &contorno : contornos) {
+            const double area = cv::contourArea(contorno);
+            if (area < areaImagem * 0.001 || area > areaImagem * 0.5)
+                continue;
+            const cv::Rect caixa = cv::boundingRect(contorno);
+            // A blob from edge to edge is background or a band of a tight crop, not a body.
+            const bool deLadoALado = (caixa.x <= 0 && caixa.br().x >= mascara.cols) ||
+                                     (caixa.y <= 0 && caixa.br().y >= mascara.rows);
+            if (deLadoALado)
+                continue;
+            const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
+            const float comprido = std::max(retangulo.size.width, retangulo.size.height);
+            const float grosso = std::min(retangulo.size.width, retangulo.size.height);
+            // Thinner than the opening: what is left of a lead.
+            if (grosso < abertura * 1.5f || comprido < grosso * AlongamentoMinimo ||
+                comprido > grosso * AlongamentoMaximo)
+                continue;
+            const double cheio = area / (double(comprido) * grosso);
+            if (cheio < 0.6)
+                continue;
+            corpos.push_back({retangulo, area * cheio * cheio});
+        }
+    }
+}
+
+// The bodies of the reduced image, largest first, one for each place.
+std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
+{
+    std::vector<Corpo> corpos;
+    AchaCorpos(MascaraBege(lab), corpos);
+    AchaCorpos(MascaraForaDoFundo(lab, CorDominante(lab)), corpos);
+    std::sort(corpos.begin(), corpos.end(),
+              [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
+    std::vector<Corpo> unicos;
+    for (const Corpo &corpo : corpos) {
+        const bool repetido = std::any_of(unicos.begin(), unicos.end(), [&](const Corpo &outro) {
+            std::vector<cv::Point2f> cruzamento;
+            return cv::rotatedRectangleIntersection(corpo.retangulo, outro.retangulo, cruzamento) !=
+                   cv::INTERSECT_NONE;
+        });
+        if (!repetido)
+            unicos.push_back(corpo);
+    }
+    return unicos;
+}
+
+// The axis of a rectangle: its ends along the longer side, the first end the left one (the
+// upper one when it stands upright), and its thickness.
+struct Eixo {
+    cv::Point2f inicio;
+    cv::Point2f fim;
+    float grossura = 0;
+};
+
+Eixo EixoDe(const cv::RotatedRect &retangulo)
+{
+    cv::Point2f cantos[4];
+    retangulo.points(cantos);
+    const cv::Point2f lado1 = cantos[1] - cantos[0];
+    const cv::Point2f lado2 = cantos[2] - cantos[1];
+    const bool primeiroMaior = cv::norm(lado1) >= cv::norm(lado2);
+    const cv::Point2f ao_longo = primeiroMaior ? lado1 : lado2;
+    Eixo eixo;
+    eixo.grossura = float(cv::norm(primeiroMaior ? lado2 : lado1));
+    eixo.inicio = retangulo.center - ao_longo * 0.5f;
+    eixo.fim = retangulo.center + ao_longo * 0.5f;
+    const cv::Point2f d = eixo.fim - eixo.inicio;
+    if (d.x < 0 || (std::abs(d.x) < 1e-3f && d.y < 0))
+        std::swap(eixo.inicio, eixo.fim);
+    return eixo;
+}
+
+// Converts BGR colours (0-255, each channel scaled by `ganho`) to CIELAB (L 0-100).
+std::vector<cv::Vec3f> ParaLab(const std::vector<cv::Vec3f> &bgr, const cv::Vec3f &ganho)
+{
+    cv::Mat cores(int(bgr.size()), 1, CV_32FC3);
+    for (size_t i = 0; i < bgr.size(); ++i) {
+        cv::Vec3f &cor = cores.at<cv::Vec3f>(int(i));
+        for (int c = 0; c < 3; ++c)
+            cor[c] = std::clamp(bgr[i][c] * ganho[c] / 255.f, 0.f, 1.f);
+    }
+    cv::Mat lab;
+    cv::cvtColor(cores, lab, cv::COLOR_BGR2Lab);
+    return {lab.begin<cv::Vec3f>(), lab.end<cv::Vec3f>()};
+}
+
+cv::Vec3f LabParaBgr(const cv::Vec3f &lab)
+{
+    const cv::Mat cor(1, 1, CV_32FC3, cv::Scalar(lab[0], lab[1], lab[2]));
+    cv::Mat bgr;
+    cv::cvtColor(cor, bgr, cv::COLOR_Lab2BGR);
+    return bgr.at<cv::Vec3f>(0) * 255.f;
+}
+
+float Distancia(const cv::Vec3f &a, const cv::Vec3f &b)
+{
+    return float(cv::norm(a - b));
+}
+
+// The colour of each cross-section of the strip along the axis: the pixels of the middle half
+// of the thickness, the brightest third left out (highlights run along the body).
+std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
+{
+    const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
+    const float comprimento = float(cv::norm(ao_longo));
+    const int amostras = std::clamp(int(comprimento), 1, AmostrasMaximas);
+    const cv::Point2f u = ao_longo / comprimento;
+    const cv::Point2f v(-u.y, u.x);
+
+    std::vector<cv::Vec3f> perfil(static_cast<size_t>(amostras));
+    std::array<cv::Vec3f, AmostrasTransversais> secao;
+    for (int i = 0; i < amostras; ++i) {
+        const cv::Point2f p = eixo.inicio + ao_longo * ((i + 0.5f) / amostras);
+        int tomadas = 0;
+        for (int j = 0; j < AmostrasTransversais; ++j) {
+            const float desvio = (-0.25f + 0.5f * j / (AmostrasTransversais - 1)) * eixo.grossura;
+            const cv::Point q(cvRound(p.x + v.x * desvio), cvRound(p.y + v.y * desvio));
+            if (q.x < 0 || q.y < 0 || q.x >= bgr.cols || q.y >= bgr.rows)
+                continue;
+            const cv::Vec3b &pixel = bgr.at<cv::Vec3b>(q);
+            secao[size_t(tomadas++)] = cv::Vec3f(pixel[0], pixel[1], pixel[2]);
+        }
+        if (tomadas == 0)
+            continue;
+        std::sort(secao.begin(), secao.begin() + tomadas,
+                  [](const cv::Vec3f &a, const cv::Vec3f &b) {
+                      return a[0] + a[1] + a[2] < b[0] + b[1] + b[2];
+                  });
+        const int usadas = std::max(1, tomadas - tomadas / 3);
+        cv::Vec3f soma(0, 0, 0);
+        for (int j = 0; j < usadas; ++j)
+            soma += secao[size_t(j)];
+        perfil[size_t(i)] = soma / float(usadas);
+    }
+    return perfil;
+}
+
+// The body's colour: the most common along the axis, found by starting at the median and
+// keeping, twice, the samples near it.
+cv::Vec3f CorDoCorpo(const std::vector<cv::Vec3f> &perfil)
+{
+    cv::Vec3f centro;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<float> canal;
+        for (const cv::Vec3f &cor : perfil)
+            canal.push_back(cor[c]);
+        auto meio = canal.begin() + std::ptrdiff_t(canal.size() / 2);
+        std::nth_element(canal.begin(), meio, canal.end());
+        centro[c] = *meio;
+    }
+    for (int volta = 0; volta < 2; ++volta) {
+        cv::Vec3f soma(0, 0, 0);
+        int perto = 0;
+        for (const cv::Vec3f &cor : perfil) {
+            if (Distancia(cor, centro) < 30) {
+                soma += cor;
+                ++perto;
+            }
+        }
+        if (perto > 0)
+            centro = soma / float(perto);
+    }
+    return centro;
+}
+
+// Probabilities of the twelve colours for a band's corrected colour: a Gaussian for each
+// colour of the model, softened by the model's temperature.
+ProbabilidadesCor Probabilidades(const cv::Vec3f &lab)
+{
+    std::array<double, CoresNaFoto> logaritmos{};
+    for (int cor = 0; cor < CoresNaFoto; ++cor) {
+        const modelo::CorModelo &m = modelo::Cores[cor];
+        const double zL = (lab[0] - m.L) / m.dL;
+        const double za = (lab[1] - m.a) / m.da;
+        const double zb = (lab[2] - m.b) / m.db;
+        logaritmos[size_t(cor)] =
+            (-0.5 * (zL * zL + za * za + zb * zb) - std::log(m.dL * m.da * m.db)) /
+            modelo::temperatura;
+    }
+    const double maximo = *std::max_element(logaritmos.begin(), logaritmos.end());
+    ProbabilidadesCor probabilidades{};
+    double soma = 0;
+    for (int cor = 0; cor < CoresNaFoto; ++cor) {
+        probabilidades[size_t(cor)] = std::exp(logaritmos[size_t(cor)] - maximo) + 1e-6;
+        soma += probabilidades[size_t(cor)];
+    }
+    for (double &p : probabilidades)
+        p /= soma;
+    return probabilidades;
+}
+
+struct Trecho {
+    int inicio;
+    int fim; // one past the last sample
+};
+
+// The stretches that differ from the body by more than `limiar`, joined across gaps of one
+// sample and kept when at least `minimo` samples long.
+std::vector<Trecho> TrechosAcima(const std::vector<float> &diferenca, float limiar, int minimo)
+{
+    std::vector<Trecho> trechos;
+    const int n = int(diferenca.size());
+    for (int i = 0; i < n;) {
+        if (diferenca[size_t(i)] <= limiar) {
+            ++i;
+            continue;
+        }
+        int fim = i;
+        while (fim < n && (diferenca[size_t(fim)] > limiar ||
+                           (fim + 1 < n && diferenca[size_t(fim + 1)] > limiar)))
+            ++fim;
+        if (fim - i >= minimo)
+            trechos.push_back({i, fim});
+        i = fim;
+    }
+    return trechos;
+}
+
+// Reads one body: its profile, the light, the bands. No bands when fewer than three are found.
+ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRect &retangulo,
+                       const cv::Vec3f *fundo)
+{
+    ResistorAchado achado;
+    achado.corpo = retangulo;
+    achado.inicio = eixo.inicio;
+    achado.fim = eixo.fim;
+
+    std::vector<cv::Vec3f> perfil = PerfilAoLongo(bgr, eixo);
+    const int n = int(perfil.size());
+    if (n < 16)
+        return achado;
+    const cv::Vec3f corpo = CorDoCorpo(perfil);
+
+    // The ends of the rectangle may reach past the body's caps into the background.
+    int primeiro = 0;
+    int ultimo = n;
+    if (fundo != nullptr) {
+        const auto ehFundo = [&](int i) {
+            return Distancia(perfil[size_t(i)], *fundo) < Distancia(perfil[size_t(i)], corpo);
+        };
+        while (primeiro < ultimo && ehFundo(primeiro))
+            ++primeiro;
+        while (ultimo > primeiro && ehFundo(ultimo - 1))
+            --ultimo;
+    }
+    if (ultimo - primeiro < 16)
+        return achado;
+
+    const cv::Vec3f referencia =
+        LabParaBgr({float(modelo::Corpo.L), float(modelo::Corpo.a), float(modelo::Corpo.b)});
+    cv::Vec3f ganho;
+    for (int c = 0; c < 3; ++c)
+        ganho[c] = referencia[c] / std::max(corpo[c], 1.f);
+    const std::vector<cv::Vec3f> lab = ParaLab(perfil, ganho);
+    const cv::Vec3f labCorpo = ParaLab({corpo}, ganho)[0];
+
+    std::vector<float> diferenca(size_t(n), 0.f);
+    for (int i = primeiro + 1; i + 1 < ultimo; ++i) {
+        // Three samples smoothed: a single noisy sample is no band.
+        const cv::Vec3f media = (lab[size_t(i - 1)] + lab[size_t(i)] + lab[size_t(i + 1)]) / 3.f;
+        diferenca[size_t(i)] = Distancia(media, labCorpo);
+    }
+    const int minimo = std::max(2, (ultimo - primeiro) / 60);
+    // The caps' shading at either end is no band: a band lies clear of the ends.
+    const int margem = std::max(1, (ultimo - primeiro) / 50);
+    const auto faixasAcima = [&](float limiar) {
+        std::vector<Trecho> trechos = TrechosAcima(diferenca, limiar, minimo);
+        std::erase_if(trechos, [&](const Trecho &trecho) {
+            return trecho.inicio <= primeiro + margem || trecho.fim >= ultimo - margem;
+        });
+        return trechos;
+    };
+    float limiar = float(modelo::limiarFaixa);
+    std::vector<Trecho> trechos = faixasAcima(limiar);
+    // More than six: the threshold was below the body's own shading.
+    while (trechos.size() > size_t(MaximoFaixas)) {
+        limiar *= 1.15f;
+        trechos = faixasAcima(limiar);
+    }
+    if (trechos.size() < 3)
+        return achado;
+
+    const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
+    const double comprimento = ultimo - primeiro;
+    for (const Trecho &trecho : trechos) {
+        // The band's middle half: its edges blend with the body.
+        const int largura = trecho.fim - trecho.inicio;
+        const int de = trecho.inicio + largura / 4;
+        const int ate = std::max(de + 1, trecho.fim - largura / 4);
+        cv::Vec3f soma(0, 0, 0);
+        for (int i = de; i < ate; ++i)
+            soma += lab[size_t(i)];
+        const cv::Vec3f cor = soma / float(ate - de);
+        FaixaNaFoto faixa;
+        faixa.probabilidades = Probabilidades(cor);
+        const double meio = (trecho.inicio + trecho.fim) / 2.0;
+        faixa.posicao = (meio - primeiro) / comprimento;
+        achado.faixas.push_back(faixa);
+        achado.coresLab.push_back(cor);
+        achado.centros.push_back(eixo.inicio + ao_longo * float(meio / n));
+    }
+    achado.inicio = eixo.inicio + ao_longo * float(double(primeiro) / n);
+    achado.fim = eixo.inicio + ao_longo * float(double(ultimo) / n);
+    return achado;
+}
+
+} // namespace
+
+std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
+                                           const std::atomic<bool> *cancelado)
+{
+    if (bgr.empty() || bgr.type() != CV_8UC3)
+        return {};
+    const cv::Rect tudo(0, 0, bgr.cols, bgr.rows);
+    const cv::Rect area = regiao.empty() ? tudo : (regiao & tudo);
+    if (area.width < LadoMinimo || area.height < LadoMinimo)
+        return {};
+    const cv::Mat imagem = bgr(area);
+    const cv::Point2f deslocamento(float(area.x), float(area.y));
+
+    const double escala = std::min(1.0, double(LadoDeteccao) / std::max(imagem.cols, imagem.rows));
+    cv::Mat reduzida;
+    cv::resize(imagem, reduzida, cv::Size(), escala, escala, cv::INTER_AREA);
+    if (Cancelado(cancelado))
+        return {};
+    cv::Mat lab;
+    cv::cvtColor(reduzida, lab, cv::COLOR_BGR2Lab);
+    const std::vector<Corpo> corpos = CorposNaImagem(lab);
+    const cv::Vec3b dominante = CorDominante(reduzida);
+    const cv::Vec3f fundo(dominante[0], dominante[1], dominante[2]);
+
+    std::vector<ResistorAchado> achados;
+    for (const Corpo &corpo : corpos) {
+        if (Cancelado(cancelado))
+            return achados;
+        const float ampliacao = float(1 / escala);
+        const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
+                                        corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo);
+        if (!achado.faixas.empty())
+            achados.push_back(std::move(achado));
+    }
+    // Nothing found as a body apart from its background: the image is the body.
+    if (achados.empty() && !Cancelado(cancelado)) {
+        const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
+                                      cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr);
+        if (!achado.faixas.empty())
+            achados.push_back(std::move(achado));
+    }
+
+    for (ResistorAchado &achado : achados) {
+        achado.corpo.center += deslocamento;
+        achado.inicio += deslocamento;
+        achado.fim += deslocamento;
+        for (cv::Point2f &centro : achado.centros)
+            centro += deslocamento;
+    }
+    return achados;
 }
 
 } // namespace bandoro

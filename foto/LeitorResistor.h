@@ -19,6 +19,9 @@ struct ResistorAchado {
     cv::Point2f fim;
     std::vector<cv::Point2f> centros; // each band's centre
     std::vector<FaixaNaFoto> faixas;
+    // Each band's colour once the light is corrected (CIELAB, L 0 to 100): what the colour
+    // model is fitted to.
+    std::vector<cv::Vec3f> coresLab;
 };
 
 // The resistors in an 8-bit, 3-channel BGR image, largest first; inside `regiao` only when it

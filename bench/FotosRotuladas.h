@@ -1,0 +1,43 @@
+// The labelled photos of the development set (a folder with rotulos.tsv: arquivo, ohms,
+// faixas, faixas_conhecidas, tolerancia, fonte, ...) and the split into the part the reader's
+// model, thresholds and calibration are tuned on and the part held out to measure them.
+//
+// The split, chosen before any tuning: within each source, the distinct values sorted from
+// the smallest; every third one (the 3rd, 6th, 9th, ...) is held out with all of its photos,
+// so that the frames of one scene and both photos of one resistor stay on one side:
+//   MatthiasDR96: 820 Ω and 2,2 kΩ held out (of 10, 680, 820, 1k, 1k8, 2k2, 2k7);
+//   ericboehlke: 68, 150, 390, 1k8, 3k3, 18k, 33k, 120k, 470k and 10M held out (of 30);
+//   barrettotte: 4k7 and 1M held out (of 220, 470, 4k7, 22k, 47k, 1M).
+#pragma once
+
+#include "core/CodigoCores.h"
+#include "core/ValorExato.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace bandoro::bench {
+
+enum class Parte { Ajuste, Teste, Todas };
+
+struct FotoRotulada {
+    QString caminho; // absolute
+    QString fonte;
+    ValorExato ohms;
+    // The bands the label states, in reading order: given by the label, or made from the
+    // value where the label gives only that (its digits and multiplier; the tolerance band
+    // too where the label gives the count and the tolerance).
+    std::vector<TIndiceCor> faixas;
+    bool teste = false;
+};
+
+// The photos of PASTA/rotulos.tsv in that part, only those whose file names `lista` gives
+// when it is not empty. Empty, with the reason in `erro`, when the labels cannot be read.
+std::vector<FotoRotulada> LeRotulos(const QString &pasta, Parte parte, const QString &lista,
+                                    QString &erro);
+
+// "teste", "ajuste" or "todas".
+bool LeParte(const QString &texto, Parte &parte);
+
+} // namespace bandoro::bench

@@ -1,0 +1,376 @@
+// How well the photo reader reads labelled photos, and how fast, on one core:
+//   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas]
+//                 [--enquadramentos] [--desenha PASTA_SAIDA] [--detalhes]
+// PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). Each photo is decoded
+// as the program decodes it (QImageReader, turned as its EXIF data says) and read through the
+// reader's door, as the program reads it. Printed: the photos read, the band-level accuracy
+// over the bands each label states, the value right in first place and within the first
+// three (compared in ohms, since most labels give only the value), the calibration of the
+// first reading's confidence in three bins, the colour confusion table over the stated bands,
+// and the time per photo: median and worst, and for the 1920×1080 photos the read time beside
+// the decode time, the floor any reader pays.
+//
+// The part (FotosRotuladas.h says how the photos are split) is "ajuste" unless told: the model,
+// the thresholds and the calibration were fitted on it, so its figures are no accuracy. The
+// figures to quote are those of "--parte teste", which nothing was tuned on.
+//
+// --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
+// temporary folder (never in the tree): the body's tight crop along its axis, the same turned
+// upright, and a crop with a margin turned by 30°, from where the reader finds the body in
+// the full photo. --desenha writes each photo with the bodies and bands found drawn on it.
+#include "bench/FotosRotuladas.h"
+#include "contratos/LeitorFoto.h"
+#include "core/CodigoFaixas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTransform>
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+using namespace bandoro;
+using namespace bandoro::bench;
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double Milissegundos(Relogio::duration duracao)
+{
+    return std::chrono::duration<double, std::milli>(duracao).count();
+}
+
+struct Resultado {
+    const FotoRotulada *foto = nullptr;
+    bool achou = false;
+    bool primeiroCerto = false;
+    bool entreTres = false;
+    double confianca = 0;
+    std::vector<TIndiceCor> lidas; // the first reading's colours
+    double decodificacao = 0;
+    double leitura = 0;
+    QSize tamanho;
+};
+
+std::optional<ValorExato> ValorDe(const std::vector<TIndiceCor> &cores)
+{
+    try {
+        return LeCores(cores).valor;
+    } catch (const ErroCodigo &) {
+        return std::nullopt;
+    }
+}
+
+QString NomesDasCores(const std::vector<TIndiceCor> &cores)
+{
+    QStringList nomes;
+    for (TIndiceCor cor : cores)
+        nomes << QString::fromUtf8(NomeDoIndice(cor).data(), qsizetype(NomeDoIndice(cor).size()));
+    return nomes.join(QLatin1Char(' '));
+}
+
+void Desenha(QImage imagem, const std::vector<ResistorLido> &lidos, const QString &saida)
+{
+    imagem = imagem.convertToFormat(QImage::Format_RGB32);
+    QPainter pintor(&imagem);
+    const double traco = std::max(2.0, imagem.width() / 400.0);
+    for (const ResistorLido &lido : lidos) {
+        QPolygonF contorno;
+        for (const PontoFoto &ponto : lido.contorno)
+            contorno << QPointF(ponto.x, ponto.y);
+        pintor.setPen(QPen(Qt::green, traco));
+        pintor.drawPolygon(contorno);
+        pintor.setPen(QPen(Qt::magenta, traco));
+        for (const PontoFoto &centro : lido.centros)
+            pintor.drawEllipse(QPointF(centro.x, centro.y), traco * 2, traco * 2);
+        pintor.setPen(QPen(Qt::red, traco));
+        pintor.drawEllipse(QPointF(lido.inicio.x, lido.inicio.y), traco * 3, traco * 3);
+        if (!lido.candidatos.empty()) {
+            QFont fonte = pintor.font();
+            fonte.setPixelSize(int(traco * 8));
+            pintor.setFont(fonte);
+            pintor.drawText(
+                QPointF(contorno.boundingRect().left(), contorno.boundingRect().top() - traco),
+                QStringLiteral("%1 %2%")
+                    .arg(NomesDasCores(lido.candidatos[0].cores))
+                    .arg(qRound(lido.candidatos[0].confianca * 100)));
+        }
+    }
+    pintor.end();
+    imagem.save(saida);
+}
+
+// The framings made from one photo: none where the reader finds no body in it.
+std::vector<std::pair<QString, QImage>> Enquadramentos(const QImage &imagem,
+                                                       const ResistorLido &lido)
+{
+    const QPointF inicio(lido.inicio.x, lido.inicio.y), fim(lido.fim.x, lido.fim.y);
+    const QLineF eixo(inicio, fim);
+    QPolygonF contorno;
+    for (const PontoFoto &ponto : lido.contorno)
+        contorno << QPointF(ponto.x, ponto.y);
+    // The body's thickness: the rectangle's shorter side.
+    const double grossura = std::min(QLineF(contorno[0], contorno[1]).length(),
+                                     QLineF(contorno[1], contorno[2]).length());
+    const QPointF centro = contorno.boundingRect().center();
+
+    // The body laid level: the image turned about its centre by the axis' angle.
+    QTransform nivelado;
+    nivelado.translate(centro.x(), centro.y())
+        .rotate(eixo.angle())
+        .translate(-centro.x(), -centro.y());
+    const QImage girada = imagem.transformed(nivelado, Qt::SmoothTransformation);
+    const QTransform real = QImage::trueMatrix(nivelado, imagem.width(), imagem.height());
+    const QPointF centroGirado = real.map(centro);
+    const QRectF justo(centroGirado.x() - eixo.length() / 2, centroGirado.y() - grossura / 2,
+                       eixo.length(), grossura);
+    const QImage recorte = girada.copy(justo.toRect());
+
+    const QRectF comMargem =
+        contorno.boundingRect().adjusted(-grossura, -grossura, grossura, grossura);
+    QTransform trinta;
+    trinta.rotate(30);
+
+    return {
+        {QStringLiteral("recorte-justo"), recorte},
+        {QStringLiteral("recorte-justo-de-pe"), recorte.transformed(QTransform().rotate(90))},
+        {QStringLiteral("margem-girada-30"),
+         imagem.copy(comMargem.toRect()).transformed(trinta, Qt::SmoothTransformation)},
+    };
+}
+
+double Mediana(std::vector<double> valores)
+{
+    if (valores.empty())
+        return 0;
+    std::sort(valores.begin(), valores.end());
+    return valores[valores.size() / 2];
+}
+
+double Porcento(int parte, int todo)
+{
+    return todo > 0 ? 100.0 * parte / todo : 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacao(argc, argv);
+    cv::setNumThreads(1);
+
+    QStringList argumentos = QCoreApplication::arguments().mid(1);
+    QString pasta, lista, saida;
+    Parte parte = Parte::Ajuste;
+    bool enquadramentos = false, detalhes = false;
+    for (qsizetype i = 0; i < argumentos.size(); ++i) {
+        const QString &argumento = argumentos[i];
+        if (argumento == QLatin1String("--lista") && i + 1 < argumentos.size()) {
+            lista = argumentos[++i];
+        } else if (argumento == QLatin1String("--parte") && i + 1 < argumentos.size()) {
+            if (!LeParte(argumentos[++i], parte)) {
+                std::fprintf(stderr, "--parte: ajuste, teste ou todas\n");
+                return 2;
+            }
+        } else if (argumento == QLatin1String("--desenha") && i + 1 < argumentos.size()) {
+            saida = argumentos[++i];
+        } else if (argumento == QLatin1String("--enquadramentos")) {
+            enquadramentos = true;
+        } else if (argumento == QLatin1String("--detalhes")) {
+            detalhes = true;
+        } else if (pasta.isEmpty() && !argumento.startsWith(QLatin1String("--"))) {
+            pasta = argumento;
+        } else {
+            pasta.clear();
+            break;
+        }
+    }
+    if (pasta.isEmpty()) {
+        std::fprintf(stderr, "uso: precisao_foto PASTA [--lista arquivos.txt] "
+                             "[--parte ajuste|teste|todas] [--enquadramentos] "
+                             "[--desenha PASTA_SAIDA] [--detalhes]\n");
+        return 2;
+    }
+    QString erro;
+    const std::vector<FotoRotulada> fotos = LeRotulos(pasta, parte, lista, erro);
+    if (!erro.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(erro));
+        return 1;
+    }
+    if (!saida.isEmpty())
+        QDir().mkpath(saida);
+
+    const LeitorFoto *leitor = bandoro_leitor_foto();
+    QTemporaryDir temporaria;
+    std::vector<Resultado> resultados;
+    int semLeitura = 0;
+    const auto le = [&](const FotoRotulada &foto, const QString &caminho) {
+        Resultado resultado;
+        resultado.foto = &foto;
+        const auto comeco = Relogio::now();
+        QImageReader decodificador(caminho);
+        decodificador.setAutoTransform(true);
+        const QImage imagem = decodificador.read();
+        const auto decodificada = Relogio::now();
+        if (imagem.isNull()) {
+            ++semLeitura;
+            return std::vector<ResistorLido>{};
+        }
+        const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 3, nullptr);
+        const auto lida = Relogio::now();
+        resultado.decodificacao = Milissegundos(decodificada - comeco);
+        resultado.leitura = Milissegundos(lida - decodificada);
+        resultado.tamanho = imagem.size();
+        if (!lidos.empty()) {
+            const ResistorLido &lido = lidos.front();
+            resultado.achou = true;
+            resultado.lidas = lido.candidatos.front().cores;
+            resultado.confianca = lido.candidatos.front().confianca;
+            for (size_t i = 0; i < lido.candidatos.size(); ++i) {
+                if (ValorDe(lido.candidatos[i].cores) == foto.ohms) {
+                    resultado.primeiroCerto = resultado.primeiroCerto || i == 0;
+                    resultado.entreTres = true;
+                }
+            }
+        }
+        if (detalhes) {
+            std::printf("%-45s %-32s %-40s %3.0f%% %s\n", qPrintable(QFileInfo(caminho).fileName()),
+                        qPrintable(NomesDasCores(foto.faixas)),
+                        qPrintable(resultado.achou ? NomesDasCores(resultado.lidas)
+                                                   : QStringLiteral("(nada)")),
+                        resultado.confianca * 100,
+                        resultado.primeiroCerto ? "certo"
+                                                : (resultado.entreTres ? "entre 3" : "errado"));
+        }
+        if (!saida.isEmpty())
+            Desenha(imagem, lidos,
+                    QDir(saida).filePath(QFileInfo(caminho).completeBaseName() +
+                                         QStringLiteral(".jpg")));
+        resultados.push_back(resultado);
+        return lidos;
+    };
+
+    for (const FotoRotulada &foto : fotos) {
+        if (!enquadramentos) {
+            le(foto, foto.caminho);
+            continue;
+        }
+        QImageReader decodificador(foto.caminho);
+        decodificador.setAutoTransform(true);
+        const QImage imagem = decodificador.read();
+        const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr);
+        if (lidos.empty()) {
+            ++semLeitura;
+            continue;
+        }
+        for (const auto &[nome, enquadrada] : Enquadramentos(imagem, lidos.front())) {
+            const QString caminho =
+                temporaria.filePath(QFileInfo(foto.caminho).completeBaseName() + QLatin1Char('-') +
+                                    nome + QStringLiteral(".png"));
+            enquadrada.save(caminho);
+            le(foto, caminho);
+        }
+    }
+
+    // Accuracy.
+    int achados = 0, primeiro = 0, tres = 0, faixasCertas = 0, faixasRotuladas = 0;
+    constexpr int Nenhuma = CoresNaFoto; // the column of bands not read
+    std::array<std::array<int, CoresNaFoto + 1>, CoresNaFoto> confusao{};
+    struct Faixa {
+        double de, ate;
+        int quantas = 0, certas = 0;
+        double soma = 0;
+    };
+    std::array<Faixa, 3> calibracao{{{0, 0.5}, {0.5, 0.8}, {0.8, 1.0001}}};
+    std::vector<double> tempos, leituras1080, decodificacoes1080;
+    for (const Resultado &resultado : resultados) {
+        achados += resultado.achou;
+        primeiro += resultado.primeiroCerto;
+        tres += resultado.entreTres;
+        for (size_t i = 0; i < resultado.foto->faixas.size(); ++i) {
+            const TIndiceCor rotulada = resultado.foto->faixas[i];
+            const int lida = i < resultado.lidas.size() ? resultado.lidas[i] : Nenhuma;
+            ++confusao[rotulada][size_t(lida)];
+            faixasCertas += lida == rotulada;
+            ++faixasRotuladas;
+        }
+        for (Faixa &faixa : calibracao) {
+            if (resultado.achou && resultado.confianca >= faixa.de &&
+                resultado.confianca < faixa.ate) {
+                ++faixa.quantas;
+                faixa.certas += resultado.primeiroCerto;
+                faixa.soma += resultado.confianca;
+            }
+        }
+        tempos.push_back(resultado.leitura);
+        if (resultado.tamanho == QSize(1920, 1080)) {
+            leituras1080.push_back(resultado.leitura);
+            decodificacoes1080.push_back(resultado.decodificacao);
+        }
+    }
+    const int total = int(resultados.size());
+
+    const char *nomeParte = parte == Parte::Teste    ? "teste (separada, nada ajustado nela)"
+                            : parte == Parte::Ajuste ? "ajuste (modelo e calibração ajustados nela)"
+                                                     : "todas";
+    std::printf("Parte: %s%s\n", nomeParte,
+                enquadramentos ? ", enquadramentos feitos das fotos" : "");
+    std::printf("Fotos lidas: %d (com resistor achado e lido: %d; sem imagem ou sem corpo: %d)\n",
+                total, achados, semLeitura);
+    std::printf("Faixas certas (sobre as faixas que os rótulos dão): %d de %d = %.1f %%\n",
+                faixasCertas, faixasRotuladas, Porcento(faixasCertas, faixasRotuladas));
+    std::printf("Valor certo em primeiro lugar: %d de %d = %.1f %%\n", primeiro, total,
+                Porcento(primeiro, total));
+    std::printf("Valor certo entre os três primeiros: %d de %d = %.1f %%\n", tres, total,
+                Porcento(tres, total));
+    std::printf("Calibração da confiança da primeira leitura:\n");
+    std::printf("  faixa       fotos  certas  %%certas  confiança média\n");
+    for (const Faixa &faixa : calibracao) {
+        std::printf("  %3.0f–%3.0f %%  %5d  %6d  %6.1f %%  %6.1f %%\n", faixa.de * 100,
+                    std::min(faixa.ate, 1.0) * 100, faixa.quantas, faixa.certas,
+                    Porcento(faixa.certas, faixa.quantas),
+                    faixa.quantas > 0 ? 100 * faixa.soma / faixa.quantas : 0.0);
+    }
+    std::printf("Confusão das cores (linhas: rótulo; colunas: lida; — = faixa não lida):\n");
+    std::printf("%10s", "");
+    for (int cor = 0; cor < CoresNaFoto; ++cor)
+        std::printf(" %4.4s", NomeDoIndice(cor).data());
+    std::printf(" %4s\n", "—");
+    for (int rotulada = 0; rotulada < CoresNaFoto; ++rotulada) {
+        int linha = 0;
+        for (int n : confusao[size_t(rotulada)])
+            linha += n;
+        if (linha == 0)
+            continue;
+        std::printf("%10s", NomeDoIndice(rotulada).data());
+        for (int n : confusao[size_t(rotulada)])
+            std::printf(" %4d", n);
+        std::printf("\n");
+    }
+    std::printf(
+        "Tempo de leitura por foto (um núcleo, sem decodificar): mediana %.1f ms, pior %.1f ms\n",
+        Mediana(tempos), tempos.empty() ? 0.0 : *std::max_element(tempos.begin(), tempos.end()));
+    if (!leituras1080.empty()) {
+        const double leitura = Mediana(leituras1080), decodificacao = Mediana(decodificacoes1080);
+        std::printf(
+            "Fotos de 1920×1080 (%zu): leitura %.1f ms, decodificação %.1f ms, razão %.2f\n",
+            leituras1080.size(), leitura, decodificacao, leitura / decodificacao);
+    }
+    return 0;
+}
