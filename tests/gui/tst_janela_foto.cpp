@@ -32,7 +32,7 @@ private Q_SLOTS:
     void arquivosRecusados();
     void corrigeUmaFaixa_data();
     void corrigeUmaFaixa();
-    void inverteSemCodigoValido();
+    void inverte();
     void regiaoDesenhada();
     void usaNasFaixas();
     void novaFotoCancelaALeitura();
@@ -247,25 +247,25 @@ void TesteJanelaFoto::corrigeUmaFaixa()
     menu->close();
     QCOMPARE(leu.count(), 1);
     QCOMPARE(CoresLidas(janela), (QStringList{"Amarelo", "Violeta", "Laranja", "Dourado"}));
-    QVERIFY(Texto(&janela, "lbResultado").startsWith(QLatin1String("47.000 Ω ±5%")));
+    QVERIFY(Texto(&janela, "lbResultado").startsWith(QStringLiteral("47.000 Ω ±5%")));
 }
 
-// Read from the gold end the bands make no code: the window says so and offers nothing to use.
-void TesteJanelaFoto::inverteSemCodigoValido()
+// «Inverter» reads the bands from the other end, and again from the first.
+void TesteJanelaFoto::inverte()
 {
     TfrFoto janela;
     Mostra(janela);
     QSignalSpy leu(&janela, &TfrFoto::Leu);
     janela.AbreArquivo(Foto("sintetico-4k7.png"));
     QVERIFY(EsperaLeitura(leu));
-    QTest::mouseClick(janela.findChild<QPushButton *>(QStringLiteral("bnInverter")),
-                      Qt::LeftButton);
-    QVERIFY(!janela.LeituraAtual());
-    QVERIFY(Texto(&janela, "lbAjuda").startsWith(QLatin1String("Assim as faixas não formam")));
-    QVERIFY(!janela.findChild<QPushButton *>(QStringLiteral("bnUsar"))->isEnabled());
-    // And back.
-    QTest::mouseClick(janela.findChild<QPushButton *>(QStringLiteral("bnInverter")),
-                      Qt::LeftButton);
+    QVERIFY(!janela.Candidatos().empty());
+    const bool invertido = janela.Candidatos().front().invertido;
+    auto *inverter = janela.findChild<QPushButton *>(QStringLiteral("bnInverter"));
+    QTest::mouseClick(inverter, Qt::LeftButton);
+    for (const CandidatoFoto &candidato : janela.Candidatos())
+        QCOMPARE(candidato.invertido, !invertido);
+    QVERIFY(Texto(&janela, "lbResultado") != Resultado4k7);
+    QTest::mouseClick(inverter, Qt::LeftButton);
     QCOMPARE(Texto(&janela, "lbResultado"), Resultado4k7);
 }
 
@@ -351,6 +351,8 @@ void TesteJanelaFoto::fechaDuranteALeitura()
 
 void TesteJanelaFoto::copia()
 {
+    if (EmWayland())
+        QSKIP("headless Weston has no seat, and so no clipboard");
     TfrFoto janela;
     Mostra(janela);
     QSignalSpy leu(&janela, &TfrFoto::Leu);
@@ -360,8 +362,7 @@ void TesteJanelaFoto::copia()
     auto *copiar = janela.findChild<QAction *>(QStringLiteral("acaoCopiar"));
     QVERIFY(copiar);
     copiar->trigger();
-    if (!EmWayland())
-        QCOMPARE(QGuiApplication::clipboard()->text(), Resultado4k7);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Resultado4k7);
 }
 
 // Every control a screen reader reaches has a name; the reading is in the result's name.

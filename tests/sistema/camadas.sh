@@ -11,7 +11,7 @@ cd "$1"
 declare -A abaixo=(
     [core]=""
     [contratos]="core"
-    [foto]="core contratos"
+    [foto]="core config contratos"
     [plataforma]=""
     [report]="core config"
     [ui]="core config contratos plataforma report"

@@ -14,7 +14,7 @@ main one, its count, closed with "Fechar", and the exit.
     ponta_a_ponta_x11.py PROGRAM_PID foto IMAGES_FOLDER
 
 With "foto": the photo window opened with Ctrl+F, a photo opened with Ctrl+O through the file
-dialog and read, read the other way with Alt+I, an image put on the clipboard by xclip pasted
+dialog and read, read from the other end with Alt+I, an image put on the clipboard by xclip pasted
 with Ctrl+V and read again, and the exit.
 """
 import os
@@ -22,7 +22,7 @@ import subprocess
 import sys
 import time
 
-from atspi_bandoro import controle, espera_ativa, espera_fechar, ponto, texto_do_alerta, titulo
+from atspi_bandoro import controle, espera, espera_ativa, espera_fechar, ponto, texto_do_alerta, titulo
 
 PAPEIS = ["1ª banda", "2ª banda", "3ª banda (multiplicador)", "4ª banda (tolerância)"]
 VISUALIZACAO = "Bandoro - Tabela de Cores dos Resistores"
@@ -136,9 +136,10 @@ def foto(pasta):
     xdotool("key", "Return")
     espera_fechar("Abrir foto")
     controle(leitura, "foto", prefixo=True)
-    # From the gold end the bands are no code: the reading goes.
+    # From the gold end: another reading.
     teclas("foto", "alt+i")
-    controle("Assim as faixas não formam", "foto", prefixo=True)
+    espera(lambda: True if not controle("Leitura: ", "foto", prefixo=True).name.startswith(
+        leitura) else None, "the reading from the other end")
     # An image on the clipboard, as a screenshot tool leaves it; xclip serves it until another
     # owner takes the clipboard.
     with open(os.path.join(pasta, "sintetico-4k7.png"), "rb") as imagem:
