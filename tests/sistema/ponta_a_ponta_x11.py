@@ -13,7 +13,7 @@ main one, its count, closed with "Fechar", and the exit.
 
     ponta_a_ponta_x11.py PROGRAM_PID foto IMAGES_FOLDER
 
-With "foto": the photo window opened with Ctrl+F, a photo opened with Ctrl+O through the file
+With "foto": the photo window opened from the main window's context menu, a photo opened with Ctrl+O through the file
 dialog and read, read from the other end with Alt+I, an image put on the clipboard by xclip pasted
 with Ctrl+V and read again, and the exit.
 """
@@ -129,13 +129,21 @@ def janela_pedida():
 
 def foto(pasta):
     leitura = "Leitura: 4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7"
-    teclas("principal", "ctrl+f")
+    # The right button anywhere on the main window lists the windows; the menu takes the
+    # keyboard, and F is «&Foto…»'s key.
+    x, y = ponto(controle("Sair", "principal"))
+    xdotool("mousemove", str(x), str(y - 60), "click", "3")
+    time.sleep(0.5)
+    xdotool("key", "f")
     teclas("foto", "ctrl+o")
     espera_ativa("Abrir foto")
     xdotool("type", "--delay", "20", os.path.join(pasta, "sintetico-4k7-cmyk.jpg"))
     xdotool("key", "Return")
     espera_fechar("Abrir foto")
     controle(leitura, "foto", prefixo=True)
+    # With no window manager to give the keyboard back when the dialog closes, a click on the
+    # window's text takes it there.
+    clica_em(*ponto(controle("certeza ", "foto", prefixo=True)))
     # From the gold end: another reading.
     teclas("foto", "alt+i")
     espera(lambda: True if not controle("Leitura: ", "foto", prefixo=True).name.startswith(
@@ -162,7 +170,7 @@ if __name__ == "__main__":
         inicio()
         foto(sys.argv[3])
         sai(int(sys.argv[1]))
-        print("driven from outside: Ctrl+F, a photo opened through the dialog and read, "
+        print("driven from outside: the context menu's Foto…, a photo opened through the dialog and read, "
               "inverted, an image pasted from the clipboard and read, exit")
         sys.exit(0)
     inicio()
