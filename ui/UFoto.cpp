@@ -371,15 +371,22 @@ void TfrFoto::bnInverterClick()
 void TfrFoto::EscolheAlternativa(int alternativa)
 {
     // The buttons list the readings other than the one shown, best first.
-    int indice = -1;
-    for (int i = 0, outras = 0; i < int(candidatos_.size()); ++i)
-        if (i != escolhido_ && outras++ == alternativa)
-            indice = i;
-    if (indice < 0)
+    const std::vector<int> alternativas = Alternativas();
+    if (alternativa >= int(alternativas.size()))
         return;
-    escolhido_ = indice;
+    escolhido_ = alternativas[std::size_t(alternativa)];
     Mostra();
     Q_EMIT Leu();
+}
+
+std::vector<int> TfrFoto::Alternativas() const
+{
+    // Readings that round to 0 % are not worth a button.
+    std::vector<int> alternativas;
+    for (int i = 0; i < int(candidatos_.size()) && alternativas.size() < bnAlternativa_.size(); ++i)
+        if (i != escolhido_ && Porcento(candidatos_[std::size_t(i)].confianca) > 0)
+            alternativas.push_back(i);
+    return alternativas;
 }
 
 void TfrFoto::EscolheResistor(int resistor)
@@ -452,15 +459,15 @@ void TfrFoto::Mostra()
         nomes.isEmpty() ? QString()
                         : QStringLiteral("Faixas: %1").arg(nomes.join(QStringLiteral(", "))));
 
-    int alternativas = 0;
-    for (int i = 0; i < int(candidatos_.size()) && alternativas < int(bnAlternativa_.size()); ++i)
-        if (i != escolhido_) {
-            QPushButton *botao = bnAlternativa_[std::size_t(alternativas++)];
-            botao->setText(TextoAlternativa(candidatos_[std::size_t(i)]));
-            botao->setAccessibleName(QStringLiteral("Outra leitura: ") + botao->text());
-        }
-    for (int i = 0; i < int(bnAlternativa_.size()); ++i)
-        bnAlternativa_[std::size_t(i)]->setVisible(i < alternativas);
+    const std::vector<int> alternativas = Alternativas();
+    for (std::size_t i = 0; i < bnAlternativa_.size(); ++i) {
+        QPushButton *botao = bnAlternativa_[i];
+        botao->setVisible(i < alternativas.size());
+        if (i >= alternativas.size())
+            continue;
+        botao->setText(TextoAlternativa(candidatos_[std::size_t(alternativas[i])]));
+        botao->setAccessibleName(QStringLiteral("Outra leitura: ") + botao->text());
+    }
 
     if (!temLeitura) {
         lbValor_->DefineValor(QString());

@@ -61,6 +61,8 @@ private:
     void bnInverterClick();
     void bnUsarClick();
     void EscolheAlternativa(int alternativa);
+    // The readings the alternative buttons offer, best first, as indices into candidatos_.
+    std::vector<int> Alternativas() const;
     void PerguntaCor(int faixa, const QPoint &global);
     void EscolheResistor(int resistor);
     void LeRegiao(const QRect &regiao);
