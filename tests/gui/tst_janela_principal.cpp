@@ -6,6 +6,7 @@
 #include "ui/RotuloValor.h"
 #include "ui/UCodigoSMD.h"
 #include "ui/UEtiquetas.h"
+#include "ui/UFoto.h"
 #include "ui/UIDCores.h"
 #include "ui/UIDValor.h"
 #include "ui/UPrincipal.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void linksAbremSeusDestinos();
     void janelasDeTrabalhoAbremSempreNovas();
     void menuDeContexto();
+    void abreFotoPedida();
     void atalhosAbremJanelas_data();
     void atalhosAbremJanelas();
 
@@ -304,7 +307,29 @@ void TesteJanelaPrincipal::menuDeContexto()
     for (QAction *acao : principal->actions())
         itens << (acao->isSeparator() ? QStringLiteral("-") : acao->text());
     QCOMPARE(itens, QStringList({"Por &Cor", "Por &Valor", "&Tabela de Cores", "-", "Código &SMD…",
-                                 "&Etiquetas…"}));
+                                 "&Etiquetas…", "&Foto…"}));
+}
+
+// `bandoro FOTO.jpg`: the photo window opens over the main one, reading that photo.
+void TesteJanelaPrincipal::abreFotoPedida()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the photo reader is not built for Windows yet");
+#endif
+    const auto principal = CriaPrincipal();
+    QString resultado;
+    modais_->Espera([&](QWidget *janela) {
+        auto *foto = qobject_cast<TfrFoto *>(janela);
+        QVERIFY(foto);
+        QSignalSpy leu(foto, &TfrFoto::Leu);
+        QVERIFY(!foto->Lendo() || leu.wait(20000));
+        resultado = foto->findChild<QLabel *>(QStringLiteral("lbResultado"))->text();
+        foto->reject();
+    });
+    principal->AbreFoto(QStringLiteral(BANDORO_FOTOS "/sintetico-4k7.png"));
+    QTRY_VERIFY(modais_->TodasUsadas());
+    QCOMPARE(resultado,
+             "4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7");
 }
 
 void TesteJanelaPrincipal::atalhosAbremJanelas_data()
@@ -317,6 +342,8 @@ void TesteJanelaPrincipal::atalhosAbremJanelas_data()
         << int(Qt::Key_M) << "acaoCodigoSMD" << TfrCodigoSMD::staticMetaObject.className();
     QTest::newRow("ctrl-e-etiquetas")
         << int(Qt::Key_E) << "acaoEtiquetas" << TfrEtiquetas::staticMetaObject.className();
+    QTest::newRow("ctrl-f-foto") << int(Qt::Key_F) << "acaoFoto"
+                                 << TfrFoto::staticMetaObject.className();
 }
 
 void TesteJanelaPrincipal::atalhosAbremJanelas()
