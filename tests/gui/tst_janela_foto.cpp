@@ -75,6 +75,17 @@ QStringList CoresLidas(const TfrFoto &janela)
     return cores;
 }
 
+// Shows the window and reads the photo in the file in it.
+bool LeFoto(TfrFoto &janela, const QString &caminho)
+{
+    janela.show();
+    if (!QTest::qWaitForWindowExposed(&janela))
+        return false;
+    QSignalSpy leu(&janela, &TfrFoto::Leu);
+    janela.AbreArquivo(caminho);
+    return EsperaLeitura(leu);
+}
+
 void Mostra(QWidget &janela)
 {
     janela.show();
@@ -196,10 +207,7 @@ void TesteJanelaFoto::arquivosRecusados()
     QFETCH(QString, arquivo);
     QFETCH(QString, mensagem);
     TfrFoto janela;
-    Mostra(janela);
-    QSignalSpy leu(&janela, &TfrFoto::Leu);
-    janela.AbreArquivo(Fotos + u'/' + arquivo);
-    QVERIFY(EsperaLeitura(leu));
+    QVERIFY(LeFoto(janela, Fotos + u'/' + arquivo));
     QVERIFY2(Texto(&janela, "lbAjuda").startsWith(mensagem), qPrintable(Texto(&janela, "lbAjuda")));
     QCOMPARE(Texto(&janela, "lbResultado"), QString());
     QVERIFY(!janela.LeituraAtual());
@@ -219,10 +227,8 @@ void TesteJanelaFoto::corrigeUmaFaixa()
 {
     QFETCH(bool, peloTeclado);
     TfrFoto janela;
-    Mostra(janela);
+    QVERIFY(LeFoto(janela, Foto("sintetico-4k7.png")));
     QSignalSpy leu(&janela, &TfrFoto::Leu);
-    janela.AbreArquivo(Foto("sintetico-4k7.png"));
-    QVERIFY(EsperaLeitura(leu));
     auto *vista = janela.findChild<VistaFoto *>(QStringLiteral("vistaFoto"));
     QVERIFY(!janela.Candidatos().empty());
     // The third band from the drawing's left end is the multiplier, read first to last.
@@ -254,10 +260,7 @@ void TesteJanelaFoto::corrigeUmaFaixa()
 void TesteJanelaFoto::inverte()
 {
     TfrFoto janela;
-    Mostra(janela);
-    QSignalSpy leu(&janela, &TfrFoto::Leu);
-    janela.AbreArquivo(Foto("sintetico-4k7.png"));
-    QVERIFY(EsperaLeitura(leu));
+    QVERIFY(LeFoto(janela, Foto("sintetico-4k7.png")));
     QVERIFY(!janela.Candidatos().empty());
     const bool invertido = janela.Candidatos().front().invertido;
     auto *inverter = janela.findChild<QPushButton *>(QStringLiteral("bnInverter"));
@@ -273,10 +276,8 @@ void TesteJanelaFoto::inverte()
 void TesteJanelaFoto::regiaoDesenhada()
 {
     TfrFoto janela;
-    Mostra(janela);
+    QVERIFY(LeFoto(janela, Foto("sintetico-4k7.png")));
     QSignalSpy leu(&janela, &TfrFoto::Leu);
-    janela.AbreArquivo(Foto("sintetico-4k7.png"));
-    QVERIFY(EsperaLeitura(leu));
     auto *vista = janela.findChild<VistaFoto *>(QStringLiteral("vistaFoto"));
     const auto arrasta = [vista](PontoFoto de, PontoFoto ate) {
         QTest::mousePress(vista, Qt::LeftButton, {}, vista->NaVista(de).toPoint());
@@ -300,10 +301,7 @@ void TesteJanelaFoto::regiaoDesenhada()
 void TesteJanelaFoto::usaNasFaixas()
 {
     TfrFoto janela;
-    Mostra(janela);
-    QSignalSpy leu(&janela, &TfrFoto::Leu);
-    janela.AbreArquivo(Foto("sintetico-4k7.png"));
-    QVERIFY(EsperaLeitura(leu));
+    QVERIFY(LeFoto(janela, Foto("sintetico-4k7.png")));
     QStringList cores;
     int faixas = 0;
     modais_->Espera([&](QWidget *modal) {
@@ -354,10 +352,7 @@ void TesteJanelaFoto::copia()
     if (EmWayland())
         QSKIP("headless Weston has no seat, and so no clipboard");
     TfrFoto janela;
-    Mostra(janela);
-    QSignalSpy leu(&janela, &TfrFoto::Leu);
-    janela.AbreArquivo(Foto("sintetico-4k7-16bits.png"));
-    QVERIFY(EsperaLeitura(leu));
+    QVERIFY(LeFoto(janela, Foto("sintetico-4k7-16bits.png")));
     QGuiApplication::clipboard()->clear();
     auto *copiar = janela.findChild<QAction *>(QStringLiteral("acaoCopiar"));
     QVERIFY(copiar);
@@ -369,10 +364,7 @@ void TesteJanelaFoto::copia()
 void TesteJanelaFoto::nomesAcessiveis()
 {
     TfrFoto janela;
-    Mostra(janela);
-    QSignalSpy leu(&janela, &TfrFoto::Leu);
-    janela.AbreArquivo(Foto("sintetico-4k7-animado.gif"));
-    QVERIFY(EsperaLeitura(leu));
+    QVERIFY(LeFoto(janela, Foto("sintetico-4k7-animado.gif")));
     for (QWidget *controle : janela.findChildren<QWidget *>()) {
         if (!controle->isVisible())
             continue;
