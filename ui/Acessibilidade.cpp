@@ -4,6 +4,7 @@
 #include "ui/Forma.h"
 #include "ui/ListaEscolha.h"
 #include "ui/UPrincipal.h"
+#include "ui/VistaFoto.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -135,7 +136,9 @@ QAccessibleInterface *CriaInterface(const QString &classe, QObject *objeto)
         return new AcessivelSobeDesce(static_cast<ControleSobeDesce *>(objeto));
     if (classe == QLatin1String(ListaEscolha::staticMetaObject.className()))
         return new AcessivelLista(static_cast<ListaEscolha *>(objeto));
-    if (classe == QLatin1String(Forma::staticMetaObject.className()))
+    // The swatches and the photo with its bands' names are pictures.
+    if (classe == QLatin1String(Forma::staticMetaObject.className()) ||
+        classe == QLatin1String(VistaFoto::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(objeto), QAccessible::Graphic);
     // A plain widget would pass for a filler; the main window is a window.
     if (classe == QLatin1String(TfrPrincipal::staticMetaObject.className()))

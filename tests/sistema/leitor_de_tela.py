@@ -4,6 +4,11 @@ stepped to 4-7-3-Dourado through the up-down controls' own accessible actions, a
 announcements (name and value changes) that those steps send; then, switched to five bands
 with Ctrl+5 (a real key press, through XTEST), a five-band reading walked the same way. Ends
 the program with "Sim".
+
+    leitor_de_tela.py foto    (the program started with a photo: `bandoro FOTO`)
+
+The photo window opening over the main one, the reading announced as the name of the result,
+every control named, and the exit.
 Prints each window as a screen reader lists it. Exits non-zero on the first mismatch.
 """
 import subprocess
@@ -234,12 +239,43 @@ def fecha(titulo):
     espera_fechar(titulo)
 
 
+def foto():
+    """The reading is announced: the result's name changes to it."""
+    pyatspi.Registry.registerEventListener(ouve, "object:property-change")
+    aciona("OK", "Informação")
+    leitura = ("Leitura: 4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, "
+               "Dourado — 4K7, certeza ")
+    controle(leitura, "foto", prefixo=True)
+    bombeia(1)
+    pyatspi.Registry.deregisterEventListener(ouve, "object:property-change")
+    if not any(tipo.endswith("accessible-name") and nome.startswith(leitura)
+               for tipo, nome in anuncios):
+        falhas.append("the reading was not announced")
+    linhas = le_janela("foto")
+    for esperado in ("[image] Foto — Faixas: Amarelo, Violeta, Vermelho, Dourado",
+                     "[push button] Abrir… — Abre uma foto (Ctrl+O); Ctrl+V lê a imagem copiada",
+                     "[push button] Inverter — Lê as faixas a partir da outra ponta",
+                     "[push button] Usar nas faixas — Abre a janela Por Cor com estas faixas",
+                     "[push button] Fechar — Fecha esta janela"):
+        if esperado not in linhas:
+            falhas.append(f"foto: no {esperado!r}")
+    confere_nomes("foto", [])
+    fecha("foto")
+
+
 def sai():
     aciona("Sair", PRINCIPAL)
     aciona("Sim", "Confirmação")
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["foto"]:
+        foto()
+        sai()
+        if falhas:
+            sys.exit("FAIL:\n" + "\n".join(falhas))
+        print("the photo window reads as expected")
+        sys.exit(0)
     principal()
     por_cor()
     por_cor_cinco_faixas()

@@ -16,3 +16,8 @@ inicia_x11_acessivel
 inicia_bandoro "$programa"
 /usr/bin/python3 "$raiz/tests/sistema/leitor_de_tela.py"
 espera_saida_limpa
+
+# Started with a photo, as a file manager's «Abrir com» starts it.
+inicia_bandoro "$programa" "$raiz/tests/fotos/sintetico-4k7.png"
+/usr/bin/python3 "$raiz/tests/sistema/leitor_de_tela.py" foto
+espera_saida_limpa
