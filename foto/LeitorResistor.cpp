@@ -38,6 +38,8 @@ constexpr int AmostrasTransversais = 9;
 // to 4 times as long), and at most this.
 constexpr double AlongamentoMinimo = 1.6;
 constexpr double AlongamentoMaximo = 8;
+// A pixel this near the background's colour (BGR, 0-255) is background.
+constexpr float DistanciaFundo = 40;
 
 bool Cancelado(const std::atomic<bool> *cancelado)
 {
@@ -213,9 +215,16 @@ float Distancia(const cv::Vec3f &a, const cv::Vec3f &b)
     return float(cv::norm(a - b));
 }
 
-// The colour of each cross-section of the strip along the axis: the pixels of the middle half
-// of the thickness, the brightest third left out (highlights run along the body).
-std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
+// The strip along the axis: the colour of each cross-section, from the pixels of the middle
+// half of the thickness with the brightest third left out (highlights run along the body),
+// and the share of its pixels that have the background's colour (past the body's ends, where
+// only a lead crosses the strip).
+struct Perfil {
+    std::vector<cv::Vec3f> cores;
+    std::vector<float> fundo;
+};
+
+Perfil PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo, const cv::Vec3f *fundo)
 {
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     const float comprimento = float(cv::norm(ao_longo));
@@ -223,7 +232,7 @@ std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
     const cv::Point2f u = ao_longo / comprimento;
     const cv::Point2f v(-u.y, u.x);
 
-    std::vector<cv::Vec3f> perfil(static_cast<size_t>(amostras));
+    Perfil perfil{std::vector<cv::Vec3f>(size_t(amostras)), std::vector<float>(size_t(amostras))};
     std::array<cv::Vec3f, AmostrasTransversais> secao;
     for (int i = 0; i < amostras; ++i) {
         const cv::Point2f p = eixo.inicio + ao_longo * ((i + 0.5f) / amostras);
@@ -238,6 +247,13 @@ std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
         }
         if (tomadas == 0)
             continue;
+        if (fundo != nullptr) {
+            const auto noFundo =
+                std::count_if(secao.begin(), secao.begin() + tomadas, [&](const cv::Vec3f &cor) {
+                    return Distancia(cor, *fundo) < DistanciaFundo;
+                });
+            perfil.fundo[size_t(i)] = float(noFundo) / float(tomadas);
+        }
         std::sort(secao.begin(), secao.begin() + tomadas,
                   [](const cv::Vec3f &a, const cv::Vec3f &b) {
                       return a[0] + a[1] + a[2] < b[0] + b[1] + b[2];
@@ -246,7 +262,7 @@ std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
         cv::Vec3f soma(0, 0, 0);
         for (int j = 0; j < usadas; ++j)
             soma += secao[size_t(j)];
-        perfil[size_t(i)] = soma / float(usadas);
+        perfil.cores[size_t(i)] = soma / float(usadas);
     }
     return perfil;
 }
@@ -279,31 +295,40 @@ cv::Vec3f CorDoCorpo(const std::vector<cv::Vec3f> &perfil)
     return centro;
 }
 
-// Probabilities of the twelve colours for a band's corrected colour: a Gaussian for each
-// colour of the model, softened by the model's temperature.
-ProbabilidadesCor Probabilidades(const cv::Vec3f &lab)
+} // namespace
+
+double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor)
 {
-    std::array<double, CoresNaFoto> logaritmos{};
-    for (int cor = 0; cor < CoresNaFoto; ++cor) {
-        const modelo::CorModelo &m = modelo::Cores[cor];
-        const double zL = (lab[0] - m.L) / m.dL;
-        const double za = (lab[1] - m.a) / m.da;
-        const double zb = (lab[2] - m.b) / m.db;
-        logaritmos[size_t(cor)] =
-            (-0.5 * (zL * zL + za * za + zb * zb) - std::log(m.dL * m.da * m.db)) /
-            modelo::temperatura;
+    const double zL = (lab[0] - cor.L) / cor.dL;
+    const double za = (lab[1] - cor.a) / cor.da;
+    const double zb = (lab[2] - cor.b) / cor.db;
+    return -0.5 * (zL * zL + za * za + zb * zb) - std::log(cor.dL * cor.da * cor.db);
+}
+
+ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab)
+{
+    // Each colour's likelihood is that of its nearest reference (the references of one colour
+    // are how it looks under different lights, not parts of one distribution), softened by
+    // the model's temperature.
+    std::array<double, CoresNaFoto> logaritmos;
+    logaritmos.fill(-1e300);
+    for (const modelo::Referencia &referencia : modelo::Referencias) {
+        double &daCor = logaritmos[size_t(referencia.cor)];
+        daCor = std::max(daCor, LogVerossimilhanca(lab, referencia.lab) / modelo::temperatura);
     }
     const double maximo = *std::max_element(logaritmos.begin(), logaritmos.end());
     ProbabilidadesCor probabilidades{};
-    double soma = 0;
-    for (int cor = 0; cor < CoresNaFoto; ++cor) {
-        probabilidades[size_t(cor)] = std::exp(logaritmos[size_t(cor)] - maximo) + 1e-6;
-        soma += probabilidades[size_t(cor)];
+    double total = 0;
+    for (size_t cor = 0; cor < size_t(CoresNaFoto); ++cor) {
+        probabilidades[cor] = std::exp(logaritmos[cor] - maximo) + 1e-6;
+        total += probabilidades[cor];
     }
     for (double &p : probabilidades)
-        p /= soma;
+        p /= total;
     return probabilidades;
 }
+
+namespace {
 
 struct Trecho {
     int inicio;
@@ -341,26 +366,24 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     achado.inicio = eixo.inicio;
     achado.fim = eixo.fim;
 
-    std::vector<cv::Vec3f> perfil = PerfilAoLongo(bgr, eixo);
+    const Perfil tira = PerfilAoLongo(bgr, eixo, fundo);
+    const std::vector<cv::Vec3f> &perfil = tira.cores;
     const int n = int(perfil.size());
     if (n < 16)
         return achado;
-    const cv::Vec3f corpo = CorDoCorpo(perfil);
 
     // The ends of the rectangle may reach past the body's caps into the background.
     int primeiro = 0;
     int ultimo = n;
-    if (fundo != nullptr) {
-        const auto ehFundo = [&](int i) {
-            return Distancia(perfil[size_t(i)], *fundo) < Distancia(perfil[size_t(i)], corpo);
-        };
-        while (primeiro < ultimo && ehFundo(primeiro))
-            ++primeiro;
-        while (ultimo > primeiro && ehFundo(ultimo - 1))
-            --ultimo;
-    }
+    const auto foraDoCorpo = [&](int i) { return tira.fundo[size_t(i)] >= 0.5f; };
+    while (primeiro < ultimo && foraDoCorpo(primeiro))
+        ++primeiro;
+    while (ultimo > primeiro && foraDoCorpo(ultimo - 1))
+        --ultimo;
     if (ultimo - primeiro < 16)
         return achado;
+    const cv::Vec3f corpo =
+        CorDoCorpo(std::vector<cv::Vec3f>(perfil.begin() + primeiro, perfil.begin() + ultimo));
 
     const cv::Vec3f referencia =
         LabParaBgr({float(modelo::Corpo.L), float(modelo::Corpo.a), float(modelo::Corpo.b)});
@@ -378,7 +401,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     }
     const int minimo = std::max(2, (ultimo - primeiro) / 60);
     // The caps' shading at either end is no band: a band lies clear of the ends.
-    const int margem = std::max(1, (ultimo - primeiro) / 50);
+    const int margem = std::max(1, (ultimo - primeiro) / 20);
     const auto faixasAcima = [&](float limiar) {
         std::vector<Trecho> trechos = TrechosAcima(diferenca, limiar, minimo);
         std::erase_if(trechos, [&](const Trecho &trecho) {
@@ -408,7 +431,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
             soma += lab[size_t(i)];
         const cv::Vec3f cor = soma / float(ate - de);
         FaixaNaFoto faixa;
-        faixa.probabilidades = Probabilidades(cor);
+        faixa.probabilidades = ProbabilidadesDe(cor);
         const double meio = (trecho.inicio + trecho.fim) / 2.0;
         faixa.posicao = (meio - primeiro) / comprimento;
         achado.faixas.push_back(faixa);
