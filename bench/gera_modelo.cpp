@@ -146,8 +146,9 @@ int main(int argc, char *argv[])
 
     // By colour and source.
     std::map<std::pair<int, QString>, std::vector<Amostra>> amostras;
-    // For the calibration: each photo's readings' confidences and whether each is right.
-    std::vector<std::vector<std::pair<double, bool>>> leituras;
+    // For the calibration: each photo's readings' confidences and whether each is right, and
+    // the photo's weight (each resistor weighs the same).
+    std::vector<std::pair<std::vector<std::pair<double, bool>>, double>> leituras;
     const LeitorFoto *leitor = bandoro_leitor_foto();
     int usadas = 0;
     for (const FotoRotulada &foto : fotos) {
@@ -164,7 +165,7 @@ int main(int argc, char *argv[])
                 candidatos.push_back(
                     {candidato.confianca, LeCores(candidato.cores).valor == foto.ohms});
         }
-        leituras.push_back(candidatos);
+        leituras.push_back({candidatos, 1.0 / fotosDoResistor[{foto.fonte, foto.ohms}]});
 
         const cv::Mat bgr(imagem.height(), imagem.width(), CV_8UC3,
                           const_cast<uchar *>(imagem.constBits()),
@@ -274,7 +275,7 @@ int main(int argc, char *argv[])
     double potencia = 1, melhorCalibracao = -1e300;
     for (double p = 0.1; p <= 3.0; p += 0.05) {
         double total = 0;
-        for (const auto &candidatos : leituras) {
+        for (const auto &[candidatos, peso] : leituras) {
             if (candidatos.empty())
                 continue;
             double soma = 0;
@@ -282,7 +283,8 @@ int main(int argc, char *argv[])
                 soma += std::pow(confianca, p);
             const double primeira =
                 std::clamp(std::pow(candidatos.front().first, p) / soma, 1e-6, 1 - 1e-6);
-            total += candidatos.front().second ? std::log(primeira) : std::log(1 - primeira);
+            total +=
+                peso * (candidatos.front().second ? std::log(primeira) : std::log(1 - primeira));
         }
         if (total > melhorCalibracao) {
             melhorCalibracao = total;

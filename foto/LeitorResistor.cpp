@@ -105,15 +105,21 @@ struct Corpo {
 void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
 {
     const int lado = std::max(mascara.cols, mascara.rows);
-    const double areaImagem = double(mascara.cols) * mascara.rows;
+    // Each size is looked for on a copy where such a body is about this thick, so that the
+    // closing and opening stay small and fast.
+    constexpr int GrossuraDeTrabalho = 15;
     for (const int grossura : {lado / 32, lado / 16, lado / 8}) {
-        const int fecho = std::max(3, grossura / 2) | 1;
-        const int abertura = std::max(3, grossura / 3) | 1;
+        const double escala = std::min(1.0, double(GrossuraDeTrabalho) / std::max(grossura, 1));
         cv::Mat limpa;
-        cv::morphologyEx(mascara, limpa, cv::MORPH_CLOSE,
+        cv::resize(mascara, limpa, cv::Size(), escala, escala, cv::INTER_AREA);
+        cv::threshold(limpa, limpa, 127, 255, cv::THRESH_BINARY);
+        const int fecho = std::max(3, int(grossura * escala) / 2) | 1;
+        const int abertura = std::max(3, int(grossura * escala) / 3) | 1;
+        cv::morphologyEx(limpa, limpa, cv::MORPH_CLOSE,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {fecho, fecho}));
         cv::morphologyEx(limpa, limpa, cv::MORPH_OPEN,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {abertura, abertura}));
+        const double areaImagem = double(limpa.cols) * limpa.rows;
         std::vector<std::vector<cv::Point>> contornos;
         cv::findContours(limpa, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
         for (const std::vector<cv::Point> &contorno : contornos) {
@@ -122,8 +128,8 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
                 continue;
             const cv::Rect caixa = cv::boundingRect(contorno);
             // A blob from edge to edge is background or a band of a tight crop, not a body.
-            const bool deLadoALado = (caixa.x <= 0 && caixa.br().x >= mascara.cols) ||
-                                     (caixa.y <= 0 && caixa.br().y >= mascara.rows);
+            const bool deLadoALado = (caixa.x <= 0 && caixa.br().x >= limpa.cols) ||
+                                     (caixa.y <= 0 && caixa.br().y >= limpa.rows);
             if (deLadoALado)
                 continue;
             const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
@@ -136,7 +142,10 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
             const double cheio = area / (double(comprido) * grosso);
             if (cheio < 0.6)
                 continue;
-            corpos.push_back({retangulo, area * cheio * cheio});
+            const float ampliacao = float(1 / escala);
+            corpos.push_back({cv::RotatedRect(retangulo.center * ampliacao,
+                                              retangulo.size * ampliacao, retangulo.angle),
+                              area * cheio * cheio / (escala * escala)});
         }
     }
 }
