@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <numeric>
 
 namespace bandoro {
@@ -31,8 +33,8 @@ bool Metal(TIndiceCor cor)
 }
 
 // How much the bands' places along the body favour reading them in this order: the
-// tolerance band (the last of four or more) set apart by a wider gap, and the first band
-// nearer its end of the body than the last is to the other.
+// tolerance band (the last of four or five, the fifth of six) set apart by a wider gap, and
+// the first band nearer its end of the body than the last is to the other.
 double PesoDaPosicao(const std::vector<double> &posicoes)
 {
     const size_t n = posicoes.size();
@@ -41,9 +43,10 @@ double PesoDaPosicao(const std::vector<double> &posicoes)
         return 1;
     double expoente = PesoPonta * ((1 - posicoes.back()) - posicoes.front()) / folgaMedia;
     if (n >= 4) {
-        const double ultimaFolga = posicoes[n - 1] - posicoes[n - 2];
+        const size_t tolerancia = n == 6 ? 4 : n - 1;
+        const double folgaDaTolerancia = posicoes[tolerancia] - posicoes[tolerancia - 1];
         const double primeiraFolga = posicoes[1] - posicoes[0];
-        expoente += PesoFolga * (ultimaFolga - primeiraFolga) / folgaMedia;
+        expoente += PesoFolga * (folgaDaTolerancia - primeiraFolga) / folgaMedia;
     }
     return std::exp(std::clamp(expoente, -20.0, 20.0));
 }
@@ -140,6 +143,27 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
         Enumera(faixas, false, candidatos);
     if (sentido != Sentido::DoPrimeiro)
         Enumera(faixas, true, candidatos);
+
+    // Bands that read the same both ways (a palindrome) are one reading: the likelier
+    // direction keeps it, with both scores.
+    std::map<std::uint64_t, size_t> vistos;
+    std::vector<CandidatoFoto> unicos;
+    for (CandidatoFoto &candidato : candidatos) {
+        // The colours as the digits of one number (fewer than 16 colours, at most 6 bands).
+        std::uint64_t chave = 0;
+        for (TIndiceCor cor : candidato.cores)
+            chave = chave * 16 + cor;
+        const auto [visto, novo] = vistos.try_emplace(chave, unicos.size());
+        if (novo) {
+            unicos.push_back(std::move(candidato));
+            continue;
+        }
+        CandidatoFoto &primeiro = unicos[visto->second];
+        if (candidato.confianca > primeiro.confianca)
+            primeiro.invertido = candidato.invertido;
+        primeiro.confianca += candidato.confianca;
+    }
+    candidatos = std::move(unicos);
 
     // Calibrated confidence: the scores raised to a fitted power, as shares of their sum.
     double soma = 0;

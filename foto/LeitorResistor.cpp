@@ -38,6 +38,11 @@ constexpr int AmostrasTransversais = 9;
 // to 4 times as long), and at most this.
 constexpr double AlongamentoMinimo = 1.6;
 constexpr double AlongamentoMaximo = 8;
+// The places tried as bodies in one image, at most.
+constexpr int CorposTentados = 16;
+// Between its bands a body is of one colour: a place whose stretches between bands differ
+// from its commonest colour by more than this on average (CIE76) is a patch of background.
+constexpr float IrregularidadeMaxima = 10;
 // A pixel this near the background's colour (BGR, 0-255) is background.
 constexpr float DistanciaFundo = 40;
 
@@ -55,17 +60,18 @@ cv::Vec3b CorDominante(const cv::Mat &imagem)
     const auto celula = [](const cv::Vec3b &pixel) {
         return (pixel[0] / Passo * Passo + pixel[1] / Passo) * Passo + pixel[2] / Passo;
     };
-    imagem.forEach<cv::Vec3b>(
-        [&](const cv::Vec3b &pixel, const int *) { ++contagem[celula(pixel)]; });
+    // Plain loops: cv::Mat::forEach runs in parallel, and these count into shared totals.
+    for (auto pixel = imagem.begin<cv::Vec3b>(); pixel != imagem.end<cv::Vec3b>(); ++pixel)
+        ++contagem[size_t(celula(*pixel))];
     const int cheia = int(std::max_element(contagem.begin(), contagem.end()) - contagem.begin());
     cv::Vec3d soma(0, 0, 0);
     int quantos = 0;
-    imagem.forEach<cv::Vec3b>([&](const cv::Vec3b &pixel, const int *) {
-        if (celula(pixel) == cheia) {
-            soma += cv::Vec3d(pixel[0], pixel[1], pixel[2]);
+    for (auto pixel = imagem.begin<cv::Vec3b>(); pixel != imagem.end<cv::Vec3b>(); ++pixel) {
+        if (celula(*pixel) == cheia) {
+            soma += cv::Vec3d((*pixel)[0], (*pixel)[1], (*pixel)[2]);
             ++quantos;
         }
-    });
+    }
     soma /= std::max(quantos, 1);
     return cv::Vec3b(cv::saturate_cast<uchar>(soma[0]), cv::saturate_cast<uchar>(soma[1]),
                      cv::saturate_cast<uchar>(soma[2]));
@@ -150,7 +156,8 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
     }
 }
 
-// The bodies of the reduced image, largest first, one for each place.
+// The places that may be bodies in the reduced image, likeliest first (the largest, solidest
+// blobs), at most CorposTentados.
 std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
 {
     std::vector<Corpo> corpos;
@@ -158,17 +165,15 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
     AchaCorpos(MascaraForaDoFundo(lab, CorDominante(lab)), corpos);
     std::sort(corpos.begin(), corpos.end(),
               [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
-    std::vector<Corpo> unicos;
-    for (const Corpo &corpo : corpos) {
-        const bool repetido = std::any_of(unicos.begin(), unicos.end(), [&](const Corpo &outro) {
-            std::vector<cv::Point2f> cruzamento;
-            return cv::rotatedRectangleIntersection(corpo.retangulo, outro.retangulo, cruzamento) !=
-                   cv::INTERSECT_NONE;
-        });
-        if (!repetido)
-            unicos.push_back(corpo);
-    }
-    return unicos;
+    if (corpos.size() > size_t(CorposTentados))
+        corpos.resize(size_t(CorposTentados));
+    return corpos;
+}
+
+bool Sobrepostos(const cv::RotatedRect &a, const cv::RotatedRect &b)
+{
+    std::vector<cv::Point2f> cruzamento;
+    return cv::rotatedRectangleIntersection(a, b, cruzamento) != cv::INTERSECT_NONE;
 }
 
 // The axis of a rectangle: its ends along the longer side, the first end the left one (the
@@ -427,6 +432,18 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     }
     if (trechos.size() < 3)
         return achado;
+    double irregularidade = 0;
+    int entreFaixas = 0;
+    for (int i = primeiro + margem, t = 0; i < ultimo - margem; ++i) {
+        while (t < int(trechos.size()) && trechos[size_t(t)].fim <= i)
+            ++t;
+        if (t < int(trechos.size()) && trechos[size_t(t)].inicio <= i)
+            continue;
+        irregularidade += Distancia(lab[size_t(i)], labCorpo);
+        ++entreFaixas;
+    }
+    if (entreFaixas == 0 || irregularidade / entreFaixas > IrregularidadeMaxima)
+        return achado;
 
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     const double comprimento = ultimo - primeiro;
@@ -484,10 +501,19 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         const float ampliacao = float(1 / escala);
         const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
+        // One body for each place: the likeliest place that reads as a body.
+        const bool lido = std::any_of(achados.begin(), achados.end(), [&](const ResistorAchado &a) {
+            return Sobrepostos(a.corpo, retangulo);
+        });
+        if (lido)
+            continue;
         ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo);
         if (!achado.faixas.empty())
             achados.push_back(std::move(achado));
     }
+    std::sort(achados.begin(), achados.end(), [](const ResistorAchado &a, const ResistorAchado &b) {
+        return a.corpo.size.area() > b.corpo.size.area();
+    });
     // Nothing found as a body apart from its background: the image is the body.
     if (achados.empty() && !Cancelado(cancelado)) {
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
