@@ -78,12 +78,14 @@ cv::Vec3b CorDominante(const cv::Mat &imagem)
 }
 
 // The pixels of a resistor body's usual colour, on OpenCV's 8-bit Lab (L scaled to 0-255, a
-// and b offset by 128): light, slightly red and clearly yellow.
-cv::Mat MascaraBege(const cv::Mat &lab)
+// and b offset by 128): light, slightly red and yellow, clearly yellower than the background
+// (under a cold light a body is barely yellow, and so is its bluish background).
+cv::Mat MascaraBege(const cv::Mat &lab, const cv::Vec3b &fundo)
 {
+    const int amareloMinimo = std::clamp(fundo[2] - 128 + 15, 1, 8);
     cv::Mat mascara;
-    cv::inRange(lab, cv::Scalar(90, 128 - 6, 128 + 5), cv::Scalar(255, 128 + 30, 128 + 60),
-                mascara);
+    cv::inRange(lab, cv::Scalar(90, 128 - 6, 128 + amareloMinimo),
+                cv::Scalar(255, 128 + 30, 128 + 60), mascara);
     return mascara;
 }
 
@@ -161,8 +163,9 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
 std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
 {
     std::vector<Corpo> corpos;
-    AchaCorpos(MascaraBege(lab), corpos);
-    AchaCorpos(MascaraForaDoFundo(lab, CorDominante(lab)), corpos);
+    const cv::Vec3b fundo = CorDominante(lab);
+    AchaCorpos(MascaraBege(lab, fundo), corpos);
+    AchaCorpos(MascaraForaDoFundo(lab, fundo), corpos);
     std::sort(corpos.begin(), corpos.end(),
               [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
     if (corpos.size() > size_t(CorposTentados))
@@ -371,9 +374,10 @@ std::vector<Trecho> TrechosAcima(const std::vector<float> &diferenca, float limi
     return trechos;
 }
 
-// Reads one body: its profile, the light, the bands. No bands when fewer than three are found.
+// Reads one body: its profile, the light, the bands, and how far, on average, its stretches
+// between bands are from its colour. No bands when fewer than three are found.
 ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRect &retangulo,
-                       const cv::Vec3f *fundo)
+                       const cv::Vec3f *fundo, double &irregularidade)
 {
     ResistorAchado achado;
     achado.corpo = retangulo;
@@ -432,7 +436,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     }
     if (trechos.size() < 3)
         return achado;
-    double irregularidade = 0;
+    irregularidade = 0;
     int entreFaixas = 0;
     for (int i = primeiro + margem, t = 0; i < ultimo - margem; ++i) {
         while (t < int(trechos.size()) && trechos[size_t(t)].fim <= i)
@@ -442,7 +446,10 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         irregularidade += Distancia(lab[size_t(i)], labCorpo);
         ++entreFaixas;
     }
-    if (entreFaixas == 0 || irregularidade / entreFaixas > IrregularidadeMaxima)
+    if (entreFaixas == 0)
+        return achado;
+    irregularidade /= entreFaixas;
+    if (irregularidade > IrregularidadeMaxima)
         return achado;
 
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
@@ -494,21 +501,31 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     const cv::Vec3b dominante = CorDominante(reduzida);
     const cv::Vec3f fundo(dominante[0], dominante[1], dominante[2]);
 
-    std::vector<ResistorAchado> achados;
+    // Each place read; where places overlap (one body found in several masks and sizes), the
+    // one whose stretches between bands are most of one colour: the others lie partly off the
+    // body, on a lead, a shadow or the background.
+    std::vector<std::pair<double, ResistorAchado>> lidos;
     for (const Corpo &corpo : corpos) {
         if (Cancelado(cancelado))
-            return achados;
+            return {};
         const float ampliacao = float(1 / escala);
         const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
-        // One body for each place: the likeliest place that reads as a body.
-        const bool lido = std::any_of(achados.begin(), achados.end(), [&](const ResistorAchado &a) {
-            return Sobrepostos(a.corpo, retangulo);
-        });
-        if (lido)
-            continue;
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo);
+        double irregularidade = 0;
+        ResistorAchado achado =
+            LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, irregularidade);
         if (!achado.faixas.empty())
+            lidos.push_back({irregularidade, std::move(achado)});
+    }
+    std::stable_sort(lidos.begin(), lidos.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<ResistorAchado> achados;
+    for (auto &[irregularidade, achado] : lidos) {
+        const bool outroLugar =
+            std::none_of(achados.begin(), achados.end(), [&](const ResistorAchado &a) {
+                return Sobrepostos(a.corpo, achado.corpo);
+            });
+        if (outroLugar)
             achados.push_back(std::move(achado));
     }
     std::sort(achados.begin(), achados.end(), [](const ResistorAchado &a, const ResistorAchado &b) {
@@ -518,7 +535,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     if (achados.empty() && !Cancelado(cancelado)) {
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
                                       cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr);
+        double irregularidade = 0;
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, irregularidade);
         if (!achado.faixas.empty())
             achados.push_back(std::move(achado));
     }
