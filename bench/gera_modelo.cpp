@@ -1,5 +1,5 @@
 // Fits the photo reader's colour model (foto/modelo/cores.tsv) to the tuning part of the
-// labelled photos, and prints the confidence's calibration power (core/LeituraFoto.cpp):
+// labelled photos, and prints the confidence's calibration (core/LeituraFoto.h):
 //   gera_modelo PASTA [--amostras AMOSTRAS.tsv] > foto/modelo/cores.tsv
 // Every tuning photo (FotosRotuladas.h says which) is read as the program reads it; where the
 // reader finds as many bands as the resistor has (the label's bands, and the tolerance band
@@ -12,9 +12,9 @@
 // Per reference, the weighted mean and spread after leaving out what lies beyond three
 // spreads, the spread no narrower than a floor (few resistors understate it). A colour no
 // tuning photo shows keeps a hand-set reference. The temperature of the probabilities is the
-// one that gives the labelled colours the best log-likelihood. The calibration power, printed
-// on standard error, is the one that best predicts, from the first reading's confidence,
-// whether its value is right. --amostras writes every labelled band's colour, to look at.
+// one that gives the labelled colours the best log-likelihood. The confidence's calibration,
+// printed on standard error, is the logistic map that best predicts, from the first reading's
+// confidence, whether its value is right. --amostras writes every labelled band's colour.
 #include "bench/FotosRotuladas.h"
 #include "config/ModeloCores.h"
 #include "contratos/LeitorFoto.h"
@@ -269,28 +269,32 @@ int main(int argc, char *argv[])
         }
     }
 
-    // The calibration power: raising every confidence to a power p and normalising again is
-    // what a power p times the core's would give; the best p by the log-likelihood of whether
-    // the first reading is right.
-    double potencia = 1, melhorCalibracao = -1e300;
-    for (double p = 0.1; p <= 3.0; p += 0.05) {
-        double total = 0;
-        for (const auto &[candidatos, peso] : leituras) {
-            if (candidatos.empty())
-                continue;
-            double soma = 0;
-            for (const auto &[confianca, certa] : candidatos)
-                soma += std::pow(confianca, p);
-            const double primeira =
-                std::clamp(std::pow(candidatos.front().first, p) / soma, 1e-6, 1 - 1e-6);
-            total +=
-                peso * (candidatos.front().second ? std::log(primeira) : std::log(1 - primeira));
-        }
-        if (total > melhorCalibracao) {
-            melhorCalibracao = total;
-            potencia = p;
+    // The calibration: the logistic map of the first reading's confidence, as the core gives
+    // it now, that best predicts whether its value is right (by log-likelihood); composed with
+    // the core's own map, it is the map the core should use.
+    CalibracaoConfianca relativa{1, 0};
+    double melhorCalibracao = -1e300;
+    for (double inclinacao = 0.2; inclinacao <= 3.0; inclinacao += 0.05) {
+        for (double deslocamento = -3; deslocamento <= 3; deslocamento += 0.05) {
+            double total = 0;
+            for (const auto &[candidatos, peso] : leituras) {
+                if (candidatos.empty())
+                    continue;
+                const double primeira =
+                    std::clamp(Calibrada(candidatos.front().first, {inclinacao, deslocamento}),
+                               1e-6, 1 - 1e-6);
+                total += peso *
+                         (candidatos.front().second ? std::log(primeira) : std::log(1 - primeira));
+            }
+            if (total > melhorCalibracao) {
+                melhorCalibracao = total;
+                relativa = {inclinacao, deslocamento};
+            }
         }
     }
+    const CalibracaoConfianca calibracao{relativa.inclinacao * CalibracaoFoto.inclinacao,
+                                         relativa.inclinacao * CalibracaoFoto.deslocamento +
+                                             relativa.deslocamento};
 
     std::printf(
         "# The colour model of the photo reader: for each band colour, one or more references\n"
@@ -322,6 +326,7 @@ int main(int argc, char *argv[])
     std::printf("parametro\tvalor\n");
     std::printf("limiarFaixa\t%g\n", modelo::limiarFaixa);
     std::printf("temperatura\t%g\n", temperatura);
-    std::fprintf(stderr, "potência de calibração relativa à do núcleo: %g\n", potencia);
+    std::fprintf(stderr, "calibração (core/LeituraFoto.h, CalibracaoFoto): {%.2f, %.2f}\n",
+                 calibracao.inclinacao, calibracao.deslocamento);
     return 0;
 }

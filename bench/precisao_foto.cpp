@@ -40,7 +40,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
 
 using namespace bandoro;
 using namespace bandoro::bench;
@@ -339,6 +341,22 @@ int main(int argc, char *argv[])
                 Porcento(primeiro, total));
     std::printf("Valor certo entre os três primeiros: %d de %d = %.1f %%\n", tres, total,
                 Porcento(tres, total));
+    // By source: one source's frames must not hide another's failures (a scene of
+    // MatthiasDR96 is 10 to 30 near-identical frames).
+    std::map<QString, std::array<int, 4>> porFonte; // photos, resistors, first, within three
+    std::map<QString, std::set<ValorExato>> resistoresDaFonte;
+    for (const Resultado &resultado : resultados) {
+        std::array<int, 4> &fonte = porFonte[resultado.foto->fonte];
+        ++fonte[0];
+        fonte[2] += resultado.primeiroCerto;
+        fonte[3] += resultado.entreTres;
+        resistoresDaFonte[resultado.foto->fonte].insert(resultado.foto->ohms);
+    }
+    for (const auto &[fonte, contagem] : porFonte) {
+        std::printf("  %-32s %3d fotos de %2zu valores: primeiro %5.1f %%, entre três %5.1f %%\n",
+                    qPrintable(fonte), contagem[0], resistoresDaFonte[fonte].size(),
+                    Porcento(contagem[2], contagem[0]), Porcento(contagem[3], contagem[0]));
+    }
     std::printf("Calibração da confiança da primeira leitura:\n");
     std::printf("  faixa       fotos  certas  %%certas  confiança média\n");
     for (const Faixa &faixa : calibracao) {

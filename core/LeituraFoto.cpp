@@ -13,16 +13,15 @@
 namespace bandoro {
 namespace {
 
-// Fitted on the tuning photos by gera_modelo (foto/modelo/), which prints them: how much the
-// wider gap before the last band and the first band's nearness to its end say about the
-// direction, the weight of a gold or silver band at the end and of a value outside its
-// tolerance's series, and the power that calibrates the confidence.
+// Set by hand and checked on the tuning photos only (bench/precisao_foto): how much the wider
+// gap before the tolerance band and the first band's nearness to its end say about the
+// direction, and the weight of a gold or silver band at the end or in the middle and of a
+// value outside its tolerance's series.
 constexpr double PesoFolga = 1.5;
 constexpr double PesoPonta = 1.0;
 constexpr double FatorMetalNoFim = 3.0;
 constexpr double FatorMetalNoMeio = 0.3;
 constexpr double FatorForaDaSerie = 0.2;
-constexpr double ExpoenteCalibracao = 1.0;
 // The colours tried for each band, its likeliest first: the others together rarely carry a
 // thousandth of the probability.
 constexpr int CoresPorFaixa = 4;
@@ -133,6 +132,13 @@ void Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
 
 } // namespace
 
+double Calibrada(double parte, CalibracaoConfianca calibracao)
+{
+    const double p = std::clamp(parte, 1e-9, 1 - 1e-9);
+    const double logit = std::log(p / (1 - p));
+    return 1 / (1 + std::exp(-(calibracao.inclinacao * logit + calibracao.deslocamento)));
+}
+
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos)
 {
@@ -165,19 +171,22 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     }
     candidatos = std::move(unicos);
 
-    // Calibrated confidence: the scores raised to a fitted power, as shares of their sum.
     double soma = 0;
-    for (CandidatoFoto &candidato : candidatos) {
-        candidato.confianca = std::pow(candidato.confianca, ExpoenteCalibracao);
+    for (const CandidatoFoto &candidato : candidatos)
         soma += candidato.confianca;
-    }
     if (soma <= 0)
         return {};
-    for (CandidatoFoto &candidato : candidatos)
-        candidato.confianca /= soma;
     std::stable_sort(
         candidatos.begin(), candidatos.end(),
         [](const CandidatoFoto &a, const CandidatoFoto &b) { return a.confianca > b.confianca; });
+    // The first reading's share, calibrated; the others keep their shares of what is left,
+    // none above the first.
+    const double primeira = candidatos.front().confianca / soma;
+    const double calibrada = Calibrada(primeira);
+    const double resto = primeira < 1 ? (1 - calibrada) / (1 - primeira) : 0;
+    for (CandidatoFoto &candidato : candidatos)
+        candidato.confianca = std::min(calibrada, candidato.confianca / soma * resto);
+    candidatos.front().confianca = calibrada;
     if (candidatos.size() > size_t(quantos))
         candidatos.resize(size_t(quantos));
     return candidatos;
