@@ -16,8 +16,9 @@
 //
 // --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
-// upright, and a crop with a margin turned by 30°, from where the reader finds the body in
-// the full photo. --desenha writes each photo with the bodies and bands found drawn on it.
+// upright, and the photo turned by 30° and cropped round the body with a margin, from where
+// the reader finds the body in the full photo. --desenha writes each photo with the bodies and
+// bands found drawn on it.
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
@@ -142,16 +143,20 @@ std::vector<std::pair<QString, QImage>> Enquadramentos(const QImage &imagem,
                        eixo.length(), grossura);
     const QImage recorte = girada.copy(justo.toRect());
 
-    const QRectF comMargem =
-        contorno.boundingRect().adjusted(-grossura, -grossura, grossura, grossura);
+    // Turned by 30° more, about the body's centre, and cropped with a margin of the body's
+    // thickness: the background fills the corners, as in a photo taken at that angle.
     QTransform trinta;
-    trinta.rotate(30);
+    trinta.translate(centro.x(), centro.y()).rotate(30).translate(-centro.x(), -centro.y());
+    const QImage girada30 = imagem.transformed(trinta, Qt::SmoothTransformation);
+    const QRectF comMargem = QImage::trueMatrix(trinta, imagem.width(), imagem.height())
+                                 .map(contorno)
+                                 .boundingRect()
+                                 .adjusted(-grossura, -grossura, grossura, grossura);
 
     return {
         {QStringLiteral("recorte-justo"), recorte},
         {QStringLiteral("recorte-justo-de-pe"), recorte.transformed(QTransform().rotate(90))},
-        {QStringLiteral("margem-girada-30"),
-         imagem.copy(comMargem.toRect()).transformed(trinta, Qt::SmoothTransformation)},
+        {QStringLiteral("margem-girada-30"), girada30.copy(comMargem.toRect())},
     };
 }
 

@@ -82,10 +82,17 @@ cv::Vec3b CorDominante(const cv::Mat &imagem)
 // (under a cold light a body is barely yellow, and so is its bluish background).
 cv::Mat MascaraBege(const cv::Mat &lab, const cv::Vec3b &fundo)
 {
-    const int amareloMinimo = std::clamp(fundo[2] - 128 + 15, 1, 8);
+    const cv::Scalar ate(255, 128 + 30, 128 + 60);
+    const auto de = [](int amareloMinimo) { return cv::Scalar(90, 128 - 6, 128 + amareloMinimo); };
+    // Where the commonest colour is itself beige, the body fills much of the image (a close
+    // crop): then the body is only told from what is bluer than beige.
+    const cv::Mat comum(1, 1, CV_8UC3, cv::Scalar(fundo[0], fundo[1], fundo[2]));
+    cv::Mat comumBege;
+    cv::inRange(comum, de(1), ate, comumBege);
+    const int amareloMinimo =
+        comumBege.at<uchar>(0) != 0 ? 1 : std::clamp(fundo[2] - 128 + 15, 1, 8);
     cv::Mat mascara;
-    cv::inRange(lab, cv::Scalar(90, 128 - 6, 128 + amareloMinimo),
-                cv::Scalar(255, 128 + 30, 128 + 60), mascara);
+    cv::inRange(lab, de(amareloMinimo), ate, mascara);
     return mascara;
 }
 
@@ -107,7 +114,7 @@ struct Corpo {
     double pontos = 0;
 };
 
-// The elongated, solid blobs of a mask, at three sizes of body, since neither a body's
+// The elongated, solid blobs of a mask, at four sizes of body, since neither a body's
 // thickness nor its leads' is known: closed over the bands (up to half the thickness wide),
 // then opened to cut away the leads (up to a third of it thick) and the noise.
 void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
@@ -116,7 +123,7 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
     // Each size is looked for on a copy where such a body is about this thick, so that the
     // closing and opening stay small and fast.
     constexpr int GrossuraDeTrabalho = 15;
-    for (const int grossura : {lado / 32, lado / 16, lado / 8}) {
+    for (const int grossura : {lado / 32, lado / 16, lado / 8, lado / 4}) {
         const double escala = std::min(1.0, double(GrossuraDeTrabalho) / std::max(grossura, 1));
         cv::Mat limpa;
         cv::resize(mascara, limpa, cv::Size(), escala, escala, cv::INTER_AREA);
@@ -132,7 +139,7 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
         cv::findContours(limpa, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
         for (const std::vector<cv::Point> &contorno : contornos) {
             const double area = cv::contourArea(contorno);
-            if (area < areaImagem * 0.001 || area > areaImagem * 0.5)
+            if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
                 continue;
             const cv::Rect caixa = cv::boundingRect(contorno);
             // A blob from edge to edge is background or a band of a tight crop, not a body.
@@ -490,7 +497,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     const cv::Mat imagem = bgr(area);
     const cv::Point2f deslocamento(float(area.x), float(area.y));
 
-    const double escala = std::min(1.0, double(LadoDeteccao) / std::max(imagem.cols, imagem.rows));
+    // A small image is enlarged: the sizes of body looked for are shares of the copy's side.
+    const double escala = double(LadoDeteccao) / std::max(imagem.cols, imagem.rows);
     cv::Mat reduzida;
     cv::resize(imagem, reduzida, cv::Size(), escala, escala, cv::INTER_AREA);
     if (Cancelado(cancelado))
