@@ -16,8 +16,9 @@
 //
 // --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
-// upright, and a crop with a margin turned by 30°, from where the reader finds the body in
-// the full photo. --desenha writes each photo with the bodies and bands found drawn on it.
+// upright, and the photo turned by 30° and cropped round the body with a margin, from where
+// the reader finds the body in the full photo. --desenha writes each photo with the bodies and
+// bands found drawn on it.
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
@@ -40,7 +41,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
 
 using namespace bandoro;
 using namespace bandoro::bench;
@@ -140,16 +143,20 @@ std::vector<std::pair<QString, QImage>> Enquadramentos(const QImage &imagem,
                        eixo.length(), grossura);
     const QImage recorte = girada.copy(justo.toRect());
 
-    const QRectF comMargem =
-        contorno.boundingRect().adjusted(-grossura, -grossura, grossura, grossura);
+    // Turned by 30° more, about the body's centre, and cropped with a margin of the body's
+    // thickness: the background fills the corners, as in a photo taken at that angle.
     QTransform trinta;
-    trinta.rotate(30);
+    trinta.translate(centro.x(), centro.y()).rotate(30).translate(-centro.x(), -centro.y());
+    const QImage girada30 = imagem.transformed(trinta, Qt::SmoothTransformation);
+    const QRectF comMargem = QImage::trueMatrix(trinta, imagem.width(), imagem.height())
+                                 .map(contorno)
+                                 .boundingRect()
+                                 .adjusted(-grossura, -grossura, grossura, grossura);
 
     return {
         {QStringLiteral("recorte-justo"), recorte},
         {QStringLiteral("recorte-justo-de-pe"), recorte.transformed(QTransform().rotate(90))},
-        {QStringLiteral("margem-girada-30"),
-         imagem.copy(comMargem.toRect()).transformed(trinta, Qt::SmoothTransformation)},
+        {QStringLiteral("margem-girada-30"), girada30.copy(comMargem.toRect())},
     };
 }
 
@@ -339,6 +346,22 @@ int main(int argc, char *argv[])
                 Porcento(primeiro, total));
     std::printf("Valor certo entre os três primeiros: %d de %d = %.1f %%\n", tres, total,
                 Porcento(tres, total));
+    // By source: one source's frames must not hide another's failures (a scene of
+    // MatthiasDR96 is 10 to 30 near-identical frames).
+    std::map<QString, std::array<int, 4>> porFonte; // photos, resistors, first, within three
+    std::map<QString, std::set<ValorExato>> resistoresDaFonte;
+    for (const Resultado &resultado : resultados) {
+        std::array<int, 4> &fonte = porFonte[resultado.foto->fonte];
+        ++fonte[0];
+        fonte[2] += resultado.primeiroCerto;
+        fonte[3] += resultado.entreTres;
+        resistoresDaFonte[resultado.foto->fonte].insert(resultado.foto->ohms);
+    }
+    for (const auto &[fonte, contagem] : porFonte) {
+        std::printf("  %-32s %3d fotos de %2zu valores: primeiro %5.1f %%, entre três %5.1f %%\n",
+                    qPrintable(fonte), contagem[0], resistoresDaFonte[fonte].size(),
+                    Porcento(contagem[2], contagem[0]), Porcento(contagem[3], contagem[0]));
+    }
     std::printf("Calibração da confiança da primeira leitura:\n");
     std::printf("  faixa       fotos  certas  %%certas  confiança média\n");
     for (const Faixa &faixa : calibracao) {

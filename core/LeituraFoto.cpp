@@ -5,22 +5,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <numeric>
 
 namespace bandoro {
 namespace {
 
-// Fitted on the tuning photos by gera_modelo (foto/modelo/), which prints them: how much the
-// wider gap before the last band and the first band's nearness to its end say about the
-// direction, the weight of a gold or silver band at the end and of a value outside its
-// tolerance's series, and the power that calibrates the confidence.
+// Set by hand and checked on the tuning photos only (bench/precisao_foto): how much the wider
+// gap before the tolerance band and the first band's nearness to its end say about the
+// direction, and the weight of a gold or silver band at the end or in the middle and of a
+// value outside its tolerance's series.
 constexpr double PesoFolga = 1.5;
 constexpr double PesoPonta = 1.0;
 constexpr double FatorMetalNoFim = 3.0;
 constexpr double FatorMetalNoMeio = 0.3;
 constexpr double FatorForaDaSerie = 0.2;
-constexpr double ExpoenteCalibracao = 1.0;
 // The colours tried for each band, its likeliest first: the others together rarely carry a
 // thousandth of the probability.
 constexpr int CoresPorFaixa = 4;
@@ -31,8 +32,8 @@ bool Metal(TIndiceCor cor)
 }
 
 // How much the bands' places along the body favour reading them in this order: the
-// tolerance band (the last of four or more) set apart by a wider gap, and the first band
-// nearer its end of the body than the last is to the other.
+// tolerance band (the last of four or five, the fifth of six) set apart by a wider gap, and
+// the first band nearer its end of the body than the last is to the other.
 double PesoDaPosicao(const std::vector<double> &posicoes)
 {
     const size_t n = posicoes.size();
@@ -41,9 +42,10 @@ double PesoDaPosicao(const std::vector<double> &posicoes)
         return 1;
     double expoente = PesoPonta * ((1 - posicoes.back()) - posicoes.front()) / folgaMedia;
     if (n >= 4) {
-        const double ultimaFolga = posicoes[n - 1] - posicoes[n - 2];
+        const size_t tolerancia = n == 6 ? 4 : n - 1;
+        const double folgaDaTolerancia = posicoes[tolerancia] - posicoes[tolerancia - 1];
         const double primeiraFolga = posicoes[1] - posicoes[0];
-        expoente += PesoFolga * (ultimaFolga - primeiraFolga) / folgaMedia;
+        expoente += PesoFolga * (folgaDaTolerancia - primeiraFolga) / folgaMedia;
     }
     return std::exp(std::clamp(expoente, -20.0, 20.0));
 }
@@ -130,6 +132,13 @@ void Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
 
 } // namespace
 
+double Calibrada(double parte, CalibracaoConfianca calibracao)
+{
+    const double p = std::clamp(parte, 1e-9, 1 - 1e-9);
+    const double logit = std::log(p / (1 - p));
+    return 1 / (1 + std::exp(-(calibracao.inclinacao * logit + calibracao.deslocamento)));
+}
+
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos)
 {
@@ -141,19 +150,43 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     if (sentido != Sentido::DoPrimeiro)
         Enumera(faixas, true, candidatos);
 
-    // Calibrated confidence: the scores raised to a fitted power, as shares of their sum.
-    double soma = 0;
+    // Bands that read the same both ways (a palindrome) are one reading: the likelier
+    // direction keeps it, with both scores.
+    std::map<std::uint64_t, size_t> vistos;
+    std::vector<CandidatoFoto> unicos;
     for (CandidatoFoto &candidato : candidatos) {
-        candidato.confianca = std::pow(candidato.confianca, ExpoenteCalibracao);
-        soma += candidato.confianca;
+        // The colours as the digits of one number (fewer than 16 colours, at most 6 bands).
+        std::uint64_t chave = 0;
+        for (TIndiceCor cor : candidato.cores)
+            chave = chave * 16 + cor;
+        const auto [visto, novo] = vistos.try_emplace(chave, unicos.size());
+        if (novo) {
+            unicos.push_back(std::move(candidato));
+            continue;
+        }
+        CandidatoFoto &primeiro = unicos[visto->second];
+        if (candidato.confianca > primeiro.confianca)
+            primeiro.invertido = candidato.invertido;
+        primeiro.confianca += candidato.confianca;
     }
+    candidatos = std::move(unicos);
+
+    double soma = 0;
+    for (const CandidatoFoto &candidato : candidatos)
+        soma += candidato.confianca;
     if (soma <= 0)
         return {};
-    for (CandidatoFoto &candidato : candidatos)
-        candidato.confianca /= soma;
     std::stable_sort(
         candidatos.begin(), candidatos.end(),
         [](const CandidatoFoto &a, const CandidatoFoto &b) { return a.confianca > b.confianca; });
+    // The first reading's share, calibrated; the others keep their shares of what is left,
+    // none above the first.
+    const double primeira = candidatos.front().confianca / soma;
+    const double calibrada = Calibrada(primeira);
+    const double resto = primeira < 1 ? (1 - calibrada) / (1 - primeira) : 0;
+    for (CandidatoFoto &candidato : candidatos)
+        candidato.confianca = std::min(calibrada, candidato.confianca / soma * resto);
+    candidatos.front().confianca = calibrada;
     if (candidatos.size() > size_t(quantos))
         candidatos.resize(size_t(quantos));
     return candidatos;

@@ -40,6 +40,16 @@ struct CandidatoFoto {
     double confianca = 0; // 0 to 1
 };
 
+// How the first reading's share of all the readings' scores becomes its confidence:
+// σ(inclinacao · logit(share) + deslocamento), fitted on the tuning photos by bench/gera_modelo,
+// which prints the values that follow from the ones in use.
+struct CalibracaoConfianca {
+    double inclinacao;
+    double deslocamento;
+};
+inline constexpr CalibracaoConfianca CalibracaoFoto{0.25, 2.30};
+double Calibrada(double parte, CalibracaoConfianca calibracao = CalibracaoFoto);
+
 // The readings the bands may be, best first, at most `quantos`; only readings that are a
 // valid code. Empty when none is.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,

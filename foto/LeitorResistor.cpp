@@ -38,6 +38,13 @@ constexpr int AmostrasTransversais = 9;
 // to 4 times as long), and at most this.
 constexpr double AlongamentoMinimo = 1.6;
 constexpr double AlongamentoMaximo = 8;
+// The places tried as bodies in one image, at most.
+constexpr int CorposTentados = 16;
+// Between its bands a body is of one colour: a place whose stretches between bands differ
+// from its commonest colour by more than this on average (CIE76) is a patch of background.
+constexpr float IrregularidadeMaxima = 10;
+// A pixel this near the background's colour (BGR, 0-255) is background.
+constexpr float DistanciaFundo = 40;
 
 bool Cancelado(const std::atomic<bool> *cancelado)
 {
@@ -53,29 +60,39 @@ cv::Vec3b CorDominante(const cv::Mat &imagem)
     const auto celula = [](const cv::Vec3b &pixel) {
         return (pixel[0] / Passo * Passo + pixel[1] / Passo) * Passo + pixel[2] / Passo;
     };
-    imagem.forEach<cv::Vec3b>(
-        [&](const cv::Vec3b &pixel, const int *) { ++contagem[celula(pixel)]; });
+    // Plain loops: cv::Mat::forEach runs in parallel, and these count into shared totals.
+    for (auto pixel = imagem.begin<cv::Vec3b>(); pixel != imagem.end<cv::Vec3b>(); ++pixel)
+        ++contagem[size_t(celula(*pixel))];
     const int cheia = int(std::max_element(contagem.begin(), contagem.end()) - contagem.begin());
     cv::Vec3d soma(0, 0, 0);
     int quantos = 0;
-    imagem.forEach<cv::Vec3b>([&](const cv::Vec3b &pixel, const int *) {
-        if (celula(pixel) == cheia) {
-            soma += cv::Vec3d(pixel[0], pixel[1], pixel[2]);
+    for (auto pixel = imagem.begin<cv::Vec3b>(); pixel != imagem.end<cv::Vec3b>(); ++pixel) {
+        if (celula(*pixel) == cheia) {
+            soma += cv::Vec3d((*pixel)[0], (*pixel)[1], (*pixel)[2]);
             ++quantos;
         }
-    });
+    }
     soma /= std::max(quantos, 1);
     return cv::Vec3b(cv::saturate_cast<uchar>(soma[0]), cv::saturate_cast<uchar>(soma[1]),
                      cv::saturate_cast<uchar>(soma[2]));
 }
 
 // The pixels of a resistor body's usual colour, on OpenCV's 8-bit Lab (L scaled to 0-255, a
-// and b offset by 128): light, slightly red and clearly yellow.
-cv::Mat MascaraBege(const cv::Mat &lab)
+// and b offset by 128): light, slightly red and yellow, clearly yellower than the background
+// (under a cold light a body is barely yellow, and so is its bluish background).
+cv::Mat MascaraBege(const cv::Mat &lab, const cv::Vec3b &fundo)
 {
+    const cv::Scalar ate(255, 128 + 30, 128 + 60);
+    const auto de = [](int amareloMinimo) { return cv::Scalar(90, 128 - 6, 128 + amareloMinimo); };
+    // Where the commonest colour is itself beige, the body fills much of the image (a close
+    // crop): then the body is only told from what is bluer than beige.
+    const cv::Mat comum(1, 1, CV_8UC3, cv::Scalar(fundo[0], fundo[1], fundo[2]));
+    cv::Mat comumBege;
+    cv::inRange(comum, de(1), ate, comumBege);
+    const int amareloMinimo =
+        comumBege.at<uchar>(0) != 0 ? 1 : std::clamp(fundo[2] - 128 + 15, 1, 8);
     cv::Mat mascara;
-    cv::inRange(lab, cv::Scalar(90, 128 - 6, 128 + 5), cv::Scalar(255, 128 + 30, 128 + 60),
-                mascara);
+    cv::inRange(lab, de(amareloMinimo), ate, mascara);
     return mascara;
 }
 
@@ -97,31 +114,37 @@ struct Corpo {
     double pontos = 0;
 };
 
-// The elongated, solid blobs of a mask, at three sizes of body, since neither a body's
+// The elongated, solid blobs of a mask, at four sizes of body, since neither a body's
 // thickness nor its leads' is known: closed over the bands (up to half the thickness wide),
 // then opened to cut away the leads (up to a third of it thick) and the noise.
 void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
 {
     const int lado = std::max(mascara.cols, mascara.rows);
-    const double areaImagem = double(mascara.cols) * mascara.rows;
-    for (const int grossura : {lado / 32, lado / 16, lado / 8}) {
-        const int fecho = std::max(3, grossura / 2) | 1;
-        const int abertura = std::max(3, grossura / 3) | 1;
+    // Each size is looked for on a copy where such a body is about this thick, so that the
+    // closing and opening stay small and fast.
+    constexpr int GrossuraDeTrabalho = 15;
+    for (const int grossura : {lado / 32, lado / 16, lado / 8, lado / 4}) {
+        const double escala = std::min(1.0, double(GrossuraDeTrabalho) / std::max(grossura, 1));
         cv::Mat limpa;
-        cv::morphologyEx(mascara, limpa, cv::MORPH_CLOSE,
+        cv::resize(mascara, limpa, cv::Size(), escala, escala, cv::INTER_AREA);
+        cv::threshold(limpa, limpa, 127, 255, cv::THRESH_BINARY);
+        const int fecho = std::max(3, int(grossura * escala) / 2) | 1;
+        const int abertura = std::max(3, int(grossura * escala) / 3) | 1;
+        cv::morphologyEx(limpa, limpa, cv::MORPH_CLOSE,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {fecho, fecho}));
         cv::morphologyEx(limpa, limpa, cv::MORPH_OPEN,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {abertura, abertura}));
+        const double areaImagem = double(limpa.cols) * limpa.rows;
         std::vector<std::vector<cv::Point>> contornos;
         cv::findContours(limpa, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
         for (const std::vector<cv::Point> &contorno : contornos) {
             const double area = cv::contourArea(contorno);
-            if (area < areaImagem * 0.001 || area > areaImagem * 0.5)
+            if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
                 continue;
             const cv::Rect caixa = cv::boundingRect(contorno);
             // A blob from edge to edge is background or a band of a tight crop, not a body.
-            const bool deLadoALado = (caixa.x <= 0 && caixa.br().x >= mascara.cols) ||
-                                     (caixa.y <= 0 && caixa.br().y >= mascara.rows);
+            const bool deLadoALado = (caixa.x <= 0 && caixa.br().x >= limpa.cols) ||
+                                     (caixa.y <= 0 && caixa.br().y >= limpa.rows);
             if (deLadoALado)
                 continue;
             const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
@@ -134,30 +157,33 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
             const double cheio = area / (double(comprido) * grosso);
             if (cheio < 0.6)
                 continue;
-            corpos.push_back({retangulo, area * cheio * cheio});
+            const float ampliacao = float(1 / escala);
+            corpos.push_back({cv::RotatedRect(retangulo.center * ampliacao,
+                                              retangulo.size * ampliacao, retangulo.angle),
+                              area * cheio * cheio / (escala * escala)});
         }
     }
 }
 
-// The bodies of the reduced image, largest first, one for each place.
+// The places that may be bodies in the reduced image, likeliest first (the largest, solidest
+// blobs), at most CorposTentados.
 std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
 {
     std::vector<Corpo> corpos;
-    AchaCorpos(MascaraBege(lab), corpos);
-    AchaCorpos(MascaraForaDoFundo(lab, CorDominante(lab)), corpos);
+    const cv::Vec3b fundo = CorDominante(lab);
+    AchaCorpos(MascaraBege(lab, fundo), corpos);
+    AchaCorpos(MascaraForaDoFundo(lab, fundo), corpos);
     std::sort(corpos.begin(), corpos.end(),
               [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
-    std::vector<Corpo> unicos;
-    for (const Corpo &corpo : corpos) {
-        const bool repetido = std::any_of(unicos.begin(), unicos.end(), [&](const Corpo &outro) {
-            std::vector<cv::Point2f> cruzamento;
-            return cv::rotatedRectangleIntersection(corpo.retangulo, outro.retangulo, cruzamento) !=
-                   cv::INTERSECT_NONE;
-        });
-        if (!repetido)
-            unicos.push_back(corpo);
-    }
-    return unicos;
+    if (corpos.size() > size_t(CorposTentados))
+        corpos.resize(size_t(CorposTentados));
+    return corpos;
+}
+
+bool Sobrepostos(const cv::RotatedRect &a, const cv::RotatedRect &b)
+{
+    std::vector<cv::Point2f> cruzamento;
+    return cv::rotatedRectangleIntersection(a, b, cruzamento) != cv::INTERSECT_NONE;
 }
 
 // The axis of a rectangle: its ends along the longer side, the first end the left one (the
@@ -213,9 +239,16 @@ float Distancia(const cv::Vec3f &a, const cv::Vec3f &b)
     return float(cv::norm(a - b));
 }
 
-// The colour of each cross-section of the strip along the axis: the pixels of the middle half
-// of the thickness, the brightest third left out (highlights run along the body).
-std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
+// The strip along the axis: the colour of each cross-section, from the pixels of the middle
+// half of the thickness with the brightest third left out (highlights run along the body),
+// and the share of its pixels that have the background's colour (past the body's ends, where
+// only a lead crosses the strip).
+struct Perfil {
+    std::vector<cv::Vec3f> cores;
+    std::vector<float> fundo;
+};
+
+Perfil PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo, const cv::Vec3f *fundo)
 {
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     const float comprimento = float(cv::norm(ao_longo));
@@ -223,7 +256,7 @@ std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
     const cv::Point2f u = ao_longo / comprimento;
     const cv::Point2f v(-u.y, u.x);
 
-    std::vector<cv::Vec3f> perfil(static_cast<size_t>(amostras));
+    Perfil perfil{std::vector<cv::Vec3f>(size_t(amostras)), std::vector<float>(size_t(amostras))};
     std::array<cv::Vec3f, AmostrasTransversais> secao;
     for (int i = 0; i < amostras; ++i) {
         const cv::Point2f p = eixo.inicio + ao_longo * ((i + 0.5f) / amostras);
@@ -238,6 +271,13 @@ std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
         }
         if (tomadas == 0)
             continue;
+        if (fundo != nullptr) {
+            const auto noFundo =
+                std::count_if(secao.begin(), secao.begin() + tomadas, [&](const cv::Vec3f &cor) {
+                    return Distancia(cor, *fundo) < DistanciaFundo;
+                });
+            perfil.fundo[size_t(i)] = float(noFundo) / float(tomadas);
+        }
         std::sort(secao.begin(), secao.begin() + tomadas,
                   [](const cv::Vec3f &a, const cv::Vec3f &b) {
                       return a[0] + a[1] + a[2] < b[0] + b[1] + b[2];
@@ -246,7 +286,7 @@ std::vector<cv::Vec3f> PerfilAoLongo(const cv::Mat &bgr, const Eixo &eixo)
         cv::Vec3f soma(0, 0, 0);
         for (int j = 0; j < usadas; ++j)
             soma += secao[size_t(j)];
-        perfil[size_t(i)] = soma / float(usadas);
+        perfil.cores[size_t(i)] = soma / float(usadas);
     }
     return perfil;
 }
@@ -279,31 +319,40 @@ cv::Vec3f CorDoCorpo(const std::vector<cv::Vec3f> &perfil)
     return centro;
 }
 
-// Probabilities of the twelve colours for a band's corrected colour: a Gaussian for each
-// colour of the model, softened by the model's temperature.
-ProbabilidadesCor Probabilidades(const cv::Vec3f &lab)
+} // namespace
+
+double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor)
 {
-    std::array<double, CoresNaFoto> logaritmos{};
-    for (int cor = 0; cor < CoresNaFoto; ++cor) {
-        const modelo::CorModelo &m = modelo::Cores[cor];
-        const double zL = (lab[0] - m.L) / m.dL;
-        const double za = (lab[1] - m.a) / m.da;
-        const double zb = (lab[2] - m.b) / m.db;
-        logaritmos[size_t(cor)] =
-            (-0.5 * (zL * zL + za * za + zb * zb) - std::log(m.dL * m.da * m.db)) /
-            modelo::temperatura;
+    const double zL = (lab[0] - cor.L) / cor.dL;
+    const double za = (lab[1] - cor.a) / cor.da;
+    const double zb = (lab[2] - cor.b) / cor.db;
+    return -0.5 * (zL * zL + za * za + zb * zb) - std::log(cor.dL * cor.da * cor.db);
+}
+
+ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab)
+{
+    // Each colour's likelihood is that of its nearest reference (the references of one colour
+    // are how it looks under different lights, not parts of one distribution), softened by
+    // the model's temperature.
+    std::array<double, CoresNaFoto> logaritmos;
+    logaritmos.fill(-1e300);
+    for (const modelo::Referencia &referencia : modelo::Referencias) {
+        double &daCor = logaritmos[size_t(referencia.cor)];
+        daCor = std::max(daCor, LogVerossimilhanca(lab, referencia.lab) / modelo::temperatura);
     }
     const double maximo = *std::max_element(logaritmos.begin(), logaritmos.end());
     ProbabilidadesCor probabilidades{};
-    double soma = 0;
-    for (int cor = 0; cor < CoresNaFoto; ++cor) {
-        probabilidades[size_t(cor)] = std::exp(logaritmos[size_t(cor)] - maximo) + 1e-6;
-        soma += probabilidades[size_t(cor)];
+    double total = 0;
+    for (size_t cor = 0; cor < size_t(CoresNaFoto); ++cor) {
+        probabilidades[cor] = std::exp(logaritmos[cor] - maximo) + 1e-6;
+        total += probabilidades[cor];
     }
     for (double &p : probabilidades)
-        p /= soma;
+        p /= total;
     return probabilidades;
 }
+
+namespace {
 
 struct Trecho {
     int inicio;
@@ -332,35 +381,34 @@ std::vector<Trecho> TrechosAcima(const std::vector<float> &diferenca, float limi
     return trechos;
 }
 
-// Reads one body: its profile, the light, the bands. No bands when fewer than three are found.
+// Reads one body: its profile, the light, the bands, and how far, on average, its stretches
+// between bands are from its colour. No bands when fewer than three are found.
 ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRect &retangulo,
-                       const cv::Vec3f *fundo)
+                       const cv::Vec3f *fundo, double &irregularidade)
 {
     ResistorAchado achado;
     achado.corpo = retangulo;
     achado.inicio = eixo.inicio;
     achado.fim = eixo.fim;
 
-    std::vector<cv::Vec3f> perfil = PerfilAoLongo(bgr, eixo);
+    const Perfil tira = PerfilAoLongo(bgr, eixo, fundo);
+    const std::vector<cv::Vec3f> &perfil = tira.cores;
     const int n = int(perfil.size());
     if (n < 16)
         return achado;
-    const cv::Vec3f corpo = CorDoCorpo(perfil);
 
     // The ends of the rectangle may reach past the body's caps into the background.
     int primeiro = 0;
     int ultimo = n;
-    if (fundo != nullptr) {
-        const auto ehFundo = [&](int i) {
-            return Distancia(perfil[size_t(i)], *fundo) < Distancia(perfil[size_t(i)], corpo);
-        };
-        while (primeiro < ultimo && ehFundo(primeiro))
-            ++primeiro;
-        while (ultimo > primeiro && ehFundo(ultimo - 1))
-            --ultimo;
-    }
+    const auto foraDoCorpo = [&](int i) { return tira.fundo[size_t(i)] >= 0.5f; };
+    while (primeiro < ultimo && foraDoCorpo(primeiro))
+        ++primeiro;
+    while (ultimo > primeiro && foraDoCorpo(ultimo - 1))
+        --ultimo;
     if (ultimo - primeiro < 16)
         return achado;
+    const cv::Vec3f corpo =
+        CorDoCorpo(std::vector<cv::Vec3f>(perfil.begin() + primeiro, perfil.begin() + ultimo));
 
     const cv::Vec3f referencia =
         LabParaBgr({float(modelo::Corpo.L), float(modelo::Corpo.a), float(modelo::Corpo.b)});
@@ -378,7 +426,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     }
     const int minimo = std::max(2, (ultimo - primeiro) / 60);
     // The caps' shading at either end is no band: a band lies clear of the ends.
-    const int margem = std::max(1, (ultimo - primeiro) / 50);
+    const int margem = std::max(1, (ultimo - primeiro) / 20);
     const auto faixasAcima = [&](float limiar) {
         std::vector<Trecho> trechos = TrechosAcima(diferenca, limiar, minimo);
         std::erase_if(trechos, [&](const Trecho &trecho) {
@@ -395,6 +443,21 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     }
     if (trechos.size() < 3)
         return achado;
+    irregularidade = 0;
+    int entreFaixas = 0;
+    for (int i = primeiro + margem, t = 0; i < ultimo - margem; ++i) {
+        while (t < int(trechos.size()) && trechos[size_t(t)].fim <= i)
+            ++t;
+        if (t < int(trechos.size()) && trechos[size_t(t)].inicio <= i)
+            continue;
+        irregularidade += Distancia(lab[size_t(i)], labCorpo);
+        ++entreFaixas;
+    }
+    if (entreFaixas == 0)
+        return achado;
+    irregularidade /= entreFaixas;
+    if (irregularidade > IrregularidadeMaxima)
+        return achado;
 
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     const double comprimento = ultimo - primeiro;
@@ -408,7 +471,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
             soma += lab[size_t(i)];
         const cv::Vec3f cor = soma / float(ate - de);
         FaixaNaFoto faixa;
-        faixa.probabilidades = Probabilidades(cor);
+        faixa.probabilidades = ProbabilidadesDe(cor);
         const double meio = (trecho.inicio + trecho.fim) / 2.0;
         faixa.posicao = (meio - primeiro) / comprimento;
         achado.faixas.push_back(faixa);
@@ -434,7 +497,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     const cv::Mat imagem = bgr(area);
     const cv::Point2f deslocamento(float(area.x), float(area.y));
 
-    const double escala = std::min(1.0, double(LadoDeteccao) / std::max(imagem.cols, imagem.rows));
+    // A small image is enlarged: the sizes of body looked for are shares of the copy's side.
+    const double escala = double(LadoDeteccao) / std::max(imagem.cols, imagem.rows);
     cv::Mat reduzida;
     cv::resize(imagem, reduzida, cv::Size(), escala, escala, cv::INTER_AREA);
     if (Cancelado(cancelado))
@@ -445,22 +509,42 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     const cv::Vec3b dominante = CorDominante(reduzida);
     const cv::Vec3f fundo(dominante[0], dominante[1], dominante[2]);
 
-    std::vector<ResistorAchado> achados;
+    // Each place read; where places overlap (one body found in several masks and sizes), the
+    // one whose stretches between bands are most of one colour: the others lie partly off the
+    // body, on a lead, a shadow or the background.
+    std::vector<std::pair<double, ResistorAchado>> lidos;
     for (const Corpo &corpo : corpos) {
         if (Cancelado(cancelado))
-            return achados;
+            return {};
         const float ampliacao = float(1 / escala);
         const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo);
+        double irregularidade = 0;
+        ResistorAchado achado =
+            LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, irregularidade);
         if (!achado.faixas.empty())
+            lidos.push_back({irregularidade, std::move(achado)});
+    }
+    std::stable_sort(lidos.begin(), lidos.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<ResistorAchado> achados;
+    for (auto &[irregularidade, achado] : lidos) {
+        const bool outroLugar =
+            std::none_of(achados.begin(), achados.end(), [&](const ResistorAchado &a) {
+                return Sobrepostos(a.corpo, achado.corpo);
+            });
+        if (outroLugar)
             achados.push_back(std::move(achado));
     }
+    std::sort(achados.begin(), achados.end(), [](const ResistorAchado &a, const ResistorAchado &b) {
+        return a.corpo.size.area() > b.corpo.size.area();
+    });
     // Nothing found as a body apart from its background: the image is the body.
     if (achados.empty() && !Cancelado(cancelado)) {
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
                                       cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr);
+        double irregularidade = 0;
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, irregularidade);
         if (!achado.faixas.empty())
             achados.push_back(std::move(achado));
     }

@@ -12,6 +12,10 @@
 
 namespace bandoro {
 
+namespace modelo {
+struct CorModelo;
+}
+
 struct ResistorAchado {
     cv::RotatedRect corpo;
     // The ends of the body's axis: the bands lie from `inicio` to `fim`.
@@ -29,5 +33,10 @@ struct ResistorAchado {
 // Returns what it has found when `cancelado` turns true.
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
                                            const std::atomic<bool> *cancelado);
+
+// The colour model's view of a band's colour (CIELAB after the light is corrected): the
+// log-likelihood under one reference, and the probabilities of the twelve colours.
+double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor);
+ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab);
 
 } // namespace bandoro

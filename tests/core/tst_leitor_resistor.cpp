@@ -1,0 +1,358 @@
+// The photo reader on images drawn here: a beige body with its bands and leads, at several
+// angles, on a plain and on a busy background, as a tight crop, two at once, and images with
+// no resistor at all. The band colours are drawn as the colour model knows them once the light
+// is corrected (the body is drawn in the model's body colour), so that these tests check the
+// finding of bodies and bands and the reading, and the benchmark the colours of real photos.
+#include "config/ModeloCores.h"
+#include "core/CodigoFaixas.h"
+#include "foto/LeitorResistor.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace bandoro;
+
+namespace {
+
+std::vector<TIndiceCor> Cores(const QString &nomes)
+{
+    std::vector<TIndiceCor> cores;
+    for (const QString &nome : nomes.split(u' ', Qt::SkipEmptyParts))
+        cores.push_back(CorDoNome(nome.toStdString()).value_or(TIndiceCor(255)));
+    return cores;
+}
+
+QString Nomes(const std::vector<TIndiceCor> &cores)
+{
+    QStringList nomes;
+    for (TIndiceCor cor : cores)
+        nomes << QString::fromUtf8(NomeDoIndice(cor).data(), qsizetype(NomeDoIndice(cor).size()));
+    return nomes.join(u' ');
+}
+
+cv::Scalar BgrDe(const modelo::CorModelo &cor)
+{
+    const cv::Mat lab(1, 1, CV_32FC3, cv::Scalar(cor.L, cor.a, cor.b));
+    cv::Mat bgr;
+    cv::cvtColor(lab, bgr, cv::COLOR_Lab2BGR);
+    const cv::Vec3f c = bgr.at<cv::Vec3f>(0) * 255.f;
+    return {c[0], c[1], c[2]};
+}
+
+// The colour as the model's first reference for it has it.
+cv::Scalar BgrDaCor(TIndiceCor cor)
+{
+    for (const modelo::Referencia &referencia : modelo::Referencias) {
+        if (referencia.cor == cor)
+            return BgrDe(referencia.lab);
+    }
+    return {};
+}
+
+struct Resistor {
+    cv::Point2f centro;
+    double graus = 0; // the axis' angle, clockwise in the image from the x axis
+    float comprimento = 240;
+    float grossura = 70;
+    QString cores = QStringLiteral("Amarelo Violeta Laranja Dourado");
+};
+
+// The bands' places along the body, the tolerance band set apart.
+std::vector<float> Posicoes(size_t faixas)
+{
+    if (faixas == 3)
+        return {0.25f, 0.42f, 0.59f};
+    if (faixas == 5)
+        return {0.2f, 0.32f, 0.44f, 0.56f, 0.8f};
+    return {0.22f, 0.36f, 0.5f, 0.8f};
+}
+
+void Desenha(cv::Mat &imagem, const Resistor &r)
+{
+    const double radianos = r.graus * CV_PI / 180;
+    const cv::Point2f u(float(std::cos(radianos)), float(std::sin(radianos)));
+    const cv::Point2f v(-u.y, u.x);
+    const auto quadrilatero = [&](cv::Point2f centro, float ao_longo, float ao_lado,
+                                  const cv::Scalar &cor) {
+        const cv::Point2f a = u * (ao_longo / 2), b = v * (ao_lado / 2);
+        const std::vector<cv::Point> cantos{centro - a - b, centro + a - b, centro + a + b,
+                                            centro - a + b};
+        cv::fillConvexPoly(imagem, cantos, cor, cv::LINE_AA);
+    };
+    // The leads, then the body over them with rounded caps, then the bands.
+    cv::line(imagem, r.centro - u * r.comprimento, r.centro + u * r.comprimento,
+             cv::Scalar(150, 150, 150), std::max(1, int(r.grossura / 10)), cv::LINE_AA);
+    const cv::Scalar bege = BgrDe(modelo::Corpo);
+    quadrilatero(r.centro, r.comprimento - r.grossura, r.grossura, bege);
+    for (const float lado : {-1.f, 1.f}) {
+        cv::circle(imagem, r.centro + u * (lado * (r.comprimento - r.grossura) / 2),
+                   int(r.grossura / 2), bege, cv::FILLED, cv::LINE_AA);
+    }
+    const std::vector<TIndiceCor> cores = Cores(r.cores);
+    const std::vector<float> posicoes = Posicoes(cores.size());
+    for (size_t i = 0; i < cores.size(); ++i) {
+        quadrilatero(r.centro + u * ((posicoes[i] - 0.5f) * r.comprimento), r.comprimento * 0.065f,
+                     r.grossura * 0.92f, BgrDaCor(cores[i]));
+    }
+}
+
+// A busy background: overlapping grey, blue and green shapes and a grid of holes, as a
+// circuit board or a cutting mat; deterministic.
+cv::Mat FundoMovimentado(cv::Size tamanho)
+{
+    cv::Mat fundo(tamanho, CV_8UC3, cv::Scalar(70, 90, 40));
+    cv::RNG aleatorio(20240611);
+    for (int i = 0; i < 40; ++i) {
+        const cv::Point centro(aleatorio.uniform(0, tamanho.width),
+                               aleatorio.uniform(0, tamanho.height));
+        const cv::Scalar cor(aleatorio.uniform(60, 200), aleatorio.uniform(60, 160),
+                             aleatorio.uniform(20, 90));
+        cv::rectangle(fundo, centro,
+                      centro + cv::Point(aleatorio.uniform(20, 120), aleatorio.uniform(20, 120)),
+                      cor, cv::FILLED);
+    }
+    for (int y = 20; y < tamanho.height; y += 40) {
+        for (int x = 20; x < tamanho.width; x += 40)
+            cv::circle(fundo, {x, y}, 9, cv::Scalar(190, 190, 190), cv::FILLED, cv::LINE_AA);
+    }
+    return fundo;
+}
+
+cv::Mat FundoBranco(cv::Size tamanho)
+{
+    return cv::Mat(tamanho, CV_8UC3, cv::Scalar(245, 245, 245));
+}
+
+// The first reading of the bands found.
+QString PrimeiraLeitura(const ResistorAchado &achado)
+{
+    const std::vector<CandidatoFoto> candidatos = Candidatos(achado.faixas, Sentido::QualquerUm, 1);
+    return candidatos.empty() ? QString() : Nomes(candidatos[0].cores);
+}
+
+// The angle between the axis found and the one drawn, 0 to 90 degrees.
+double DesvioDoEixo(const ResistorAchado &achado, double graus)
+{
+    const cv::Point2f eixo = achado.fim - achado.inicio;
+    double diferenca = std::fmod(std::abs(std::atan2(eixo.y, eixo.x) * 180 / CV_PI - graus), 180);
+    return std::min(diferenca, 180 - diferenca);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(cv::Mat)
+
+class TesteLeitorResistor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void umResistor_data();
+    void umResistor();
+    void recorteJusto_data();
+    void recorteJusto();
+    void doisResistores();
+    void regiao();
+    void semResistor_data();
+    void semResistor();
+    void cancelado();
+    void ruido_data();
+    void ruido();
+};
+
+void TesteLeitorResistor::umResistor_data()
+{
+    QTest::addColumn<bool>("movimentado");
+    QTest::addColumn<double>("graus");
+    QTest::addColumn<QString>("cores");
+
+    const QString amarelo = QStringLiteral("Amarelo Violeta Laranja Dourado");
+    QTest::newRow("fundo-branco-deitado-amarelo-violeta-laranja-dourado")
+        << false << 0.0 << amarelo;
+    QTest::newRow("fundo-branco-30-graus") << false << 30.0 << amarelo;
+    QTest::newRow("fundo-branco-em-pe") << false << 90.0 << amarelo;
+    QTest::newRow("fundo-branco-135-graus") << false << 135.0 << amarelo;
+    QTest::newRow("fundo-branco-vermelho-vermelho-marrom-dourado")
+        << false << 10.0 << "Vermelho Vermelho Marrom Dourado";
+    QTest::newRow("fundo-branco-cinco-faixas-marrom-preto-preto-vermelho-marrom")
+        << false << 160.0 << "Marrom Preto Preto Vermelho Marrom";
+    QTest::newRow("fundo-branco-tres-faixas-verde-azul-laranja")
+        << false << 60.0 << "Verde Azul Laranja";
+    QTest::newRow("fundo-movimentado-deitado") << true << 0.0 << amarelo;
+    QTest::newRow("fundo-movimentado-45-graus") << true << 45.0 << amarelo;
+    QTest::newRow("fundo-movimentado-em-pe") << true << 90.0 << amarelo;
+    QTest::newRow("fundo-movimentado-120-graus-vermelho-vermelho-marrom-dourado")
+        << true << 120.0 << "Vermelho Vermelho Marrom Dourado";
+}
+
+void TesteLeitorResistor::umResistor()
+{
+    QFETCH(bool, movimentado);
+    QFETCH(double, graus);
+    QFETCH(QString, cores);
+
+    const cv::Size tamanho(640, 480);
+    cv::Mat imagem = movimentado ? FundoMovimentado(tamanho) : FundoBranco(tamanho);
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    resistor.graus = graus;
+    resistor.cores = cores;
+    Desenha(imagem, resistor);
+
+    const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), nullptr);
+    QVERIFY(!achados.empty());
+    const ResistorAchado &achado = achados.front();
+    QVERIFY2(cv::norm(achado.corpo.center - resistor.centro) < 20,
+             qPrintable(QStringLiteral("centro em %1, %2")
+                            .arg(achado.corpo.center.x)
+                            .arg(achado.corpo.center.y)));
+    QVERIFY2(DesvioDoEixo(achado, graus) < 5,
+             qPrintable(QString::number(DesvioDoEixo(achado, graus))));
+    QCOMPARE(achado.faixas.size(), size_t(cores.count(u' ') + 1));
+    QCOMPARE(achado.centros.size(), achado.faixas.size());
+    for (size_t i = 1; i < achado.faixas.size(); ++i)
+        QVERIFY(achado.faixas[i].posicao > achado.faixas[i - 1].posicao);
+    QCOMPARE(PrimeiraLeitura(achado), cores);
+}
+
+void TesteLeitorResistor::recorteJusto_data()
+{
+    QTest::addColumn<bool>("emPe");
+
+    QTest::newRow("recorte-justo-deitado") << false;
+    QTest::newRow("recorte-justo-em-pe") << true;
+}
+
+void TesteLeitorResistor::recorteJusto()
+{
+    QFETCH(bool, emPe);
+
+    // The body's middle fills the image: no background, no caps.
+    const cv::Size tamanho(300, 70);
+    cv::Mat imagem(tamanho, CV_8UC3, BgrDe(modelo::Corpo));
+    const std::vector<TIndiceCor> cores = Cores(QStringLiteral("Marrom Preto Vermelho Dourado"));
+    const std::vector<float> posicoes{0.2f, 0.35f, 0.5f, 0.82f};
+    for (size_t i = 0; i < cores.size(); ++i) {
+        const int x = int(posicoes[i] * tamanho.width);
+        cv::rectangle(imagem, cv::Rect(x - 9, 0, 18, tamanho.height), BgrDaCor(cores[i]),
+                      cv::FILLED);
+    }
+    if (emPe)
+        cv::rotate(imagem, imagem, cv::ROTATE_90_CLOCKWISE);
+
+    const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), nullptr);
+    QCOMPARE(achados.size(), size_t(1));
+    QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
+}
+
+void TesteLeitorResistor::doisResistores()
+{
+    cv::Mat imagem = FundoBranco({800, 600});
+    Resistor grande;
+    grande.centro = {250, 200};
+    grande.graus = 20;
+    Resistor pequeno;
+    pequeno.centro = {560, 430};
+    pequeno.graus = 100;
+    pequeno.comprimento = 170;
+    pequeno.grossura = 50;
+    pequeno.cores = QStringLiteral("Vermelho Vermelho Marrom Dourado");
+    Desenha(imagem, pequeno);
+    Desenha(imagem, grande);
+
+    const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), nullptr);
+    QCOMPARE(achados.size(), size_t(2));
+    // Largest first.
+    QVERIFY(cv::norm(achados[0].corpo.center - grande.centro) < 20);
+    QVERIFY(cv::norm(achados[1].corpo.center - pequeno.centro) < 20);
+    QCOMPARE(PrimeiraLeitura(achados[0]), grande.cores);
+    QCOMPARE(PrimeiraLeitura(achados[1]), pequeno.cores);
+}
+
+void TesteLeitorResistor::regiao()
+{
+    // Inside the region only, and in the image's own coordinates.
+    cv::Mat imagem = FundoBranco({800, 600});
+    Resistor grande;
+    grande.centro = {250, 200};
+    Resistor pequeno;
+    pequeno.centro = {560, 430};
+    pequeno.graus = 70;
+    pequeno.comprimento = 170;
+    pequeno.grossura = 50;
+    pequeno.cores = QStringLiteral("Vermelho Vermelho Marrom Dourado");
+    Desenha(imagem, grande);
+    Desenha(imagem, pequeno);
+
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(440, 300, 250, 260), nullptr);
+    QCOMPARE(achados.size(), size_t(1));
+    QVERIFY(cv::norm(achados[0].corpo.center - pequeno.centro) < 20);
+    for (const cv::Point2f &centro : achados[0].centros)
+        QVERIFY(cv::norm(centro - pequeno.centro) < pequeno.comprimento / 2);
+    QCOMPARE(PrimeiraLeitura(achados[0]), pequeno.cores);
+}
+
+void TesteLeitorResistor::semResistor_data()
+{
+    QTest::addColumn<cv::Mat>("imagem");
+
+    QTest::newRow("branca") << FundoBranco({640, 480});
+    QTest::newRow("preta") << cv::Mat(480, 640, CV_8UC3, cv::Scalar(0, 0, 0));
+    QTest::newRow("da-cor-do-corpo") << cv::Mat(480, 640, CV_8UC3, BgrDe(modelo::Corpo));
+    QTest::newRow("um-pixel") << cv::Mat(1, 1, CV_8UC3, cv::Scalar(0, 128, 255));
+    QTest::newRow("uma-linha") << cv::Mat(1, 4000, CV_8UC3, cv::Scalar(0, 128, 255));
+    QTest::newRow("vazia") << cv::Mat();
+    QTest::newRow("cinza-de-um-canal") << cv::Mat(480, 640, CV_8UC1, cv::Scalar(128));
+    QTest::newRow("so-o-fundo-movimentado") << FundoMovimentado({640, 480});
+}
+
+void TesteLeitorResistor::semResistor()
+{
+    QFETCH(cv::Mat, imagem);
+
+    QVERIFY(AchaResistores(imagem, cv::Rect(), nullptr).empty());
+    QVERIFY(AchaResistores(imagem, cv::Rect(10, 10, 5000, 5000), nullptr).empty());
+}
+
+void TesteLeitorResistor::cancelado()
+{
+    cv::Mat imagem = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {320, 240};
+    Desenha(imagem, resistor);
+    const std::atomic<bool> sim(true);
+    QVERIFY(AchaResistores(imagem, cv::Rect(), &sim).empty());
+    const std::atomic<bool> nao(false);
+    QCOMPARE(AchaResistores(imagem, cv::Rect(), &nao).size(), size_t(1));
+}
+
+void TesteLeitorResistor::ruido_data()
+{
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<int>("altura");
+
+    QTest::newRow("ruido-640x480") << 640 << 480;
+    QTest::newRow("ruido-estreito-3x2000") << 3 << 2000;
+    QTest::newRow("ruido-grande-6000x4000") << 6000 << 4000;
+}
+
+void TesteLeitorResistor::ruido()
+{
+    QFETCH(int, largura);
+    QFETCH(int, altura);
+
+    // Whatever it finds in noise, it ends, and each body found has a count of bands a code
+    // may have.
+    cv::Mat imagem(altura, largura, CV_8UC3);
+    cv::RNG(7).fill(imagem, cv::RNG::UNIFORM, 0, 256);
+    for (const ResistorAchado &achado : AchaResistores(imagem, cv::Rect(), nullptr)) {
+        QVERIFY(achado.faixas.size() >= 3);
+        QVERIFY(achado.faixas.size() <= size_t(MaximoFaixas));
+    }
+}
+
+QTEST_APPLESS_MAIN(TesteLeitorResistor)
+#include "tst_leitor_resistor.moc"

@@ -1,0 +1,276 @@
+#include "core/CodigoFaixas.h"
+#include "core/LeituraFoto.h"
+
+#include <QtTest>
+
+using namespace bandoro;
+
+namespace {
+
+// "Amarelo Violeta Preto" -> colour indices; an unknown name fails the test that uses it.
+std::vector<TIndiceCor> Cores(const QString &nomes)
+{
+    std::vector<TIndiceCor> cores;
+    for (const QString &nome : nomes.split(u' ', Qt::SkipEmptyParts))
+        cores.push_back(CorDoNome(nome.toStdString()).value_or(TIndiceCor(255)));
+    return cores;
+}
+
+QString Nomes(const std::vector<TIndiceCor> &cores)
+{
+    QStringList nomes;
+    for (TIndiceCor cor : cores)
+        nomes << QString::fromUtf8(NomeDoIndice(cor).data(), qsizetype(NomeDoIndice(cor).size()));
+    return nomes.join(u' ');
+}
+
+// Bands as found in a photo: each colour likely by `certeza`, the rest shared by the others,
+// at the positions given.
+std::vector<FaixaNaFoto> Faixas(const QString &nomes, const std::vector<double> &posicoes,
+                                double certeza = 0.8)
+{
+    std::vector<FaixaNaFoto> faixas;
+    const std::vector<TIndiceCor> cores = Cores(nomes);
+    for (size_t i = 0; i < cores.size(); ++i) {
+        FaixaNaFoto faixa;
+        faixa.probabilidades.fill((1 - certeza) / (CoresNaFoto - 1));
+        faixa.probabilidades[cores[i]] = certeza;
+        faixa.posicao = posicoes[i];
+        faixas.push_back(faixa);
+    }
+    return faixas;
+}
+
+// The same bands seen from the other end of the body.
+std::vector<FaixaNaFoto> DoOutroLado(std::vector<FaixaNaFoto> faixas)
+{
+    std::reverse(faixas.begin(), faixas.end());
+    for (FaixaNaFoto &faixa : faixas)
+        faixa.posicao = 1 - faixa.posicao;
+    return faixas;
+}
+
+bool CodigoValido(const std::vector<TIndiceCor> &cores)
+{
+    try {
+        LeCores(cores);
+        return cores.front() != Preto;
+    } catch (const ErroCodigo &) {
+        return false;
+    }
+}
+
+const std::vector<double> Uniformes{0.2, 0.4, 0.6, 0.8};
+// The tolerance band set apart by a wider gap.
+const std::vector<double> ToleranciaAfastada{0.15, 0.3, 0.45, 0.85};
+
+} // namespace
+
+class TesteLeituraFoto : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sentido_data();
+    void sentido();
+    void sentidoImposto();
+    void faixaCorrigida_data();
+    void faixaCorrigida();
+    void soCodigosValidos_data();
+    void soCodigosValidos();
+    void quantos_data();
+    void quantos();
+    void contagemImpossivel_data();
+    void contagemImpossivel();
+};
+
+void TesteLeituraFoto::sentido_data()
+{
+    QTest::addColumn<QString>("lidas");
+    QTest::addColumn<std::vector<double>>("posicoes");
+    QTest::addColumn<bool>("deOutroLado");
+    QTest::addColumn<QString>("esperadas");
+    QTest::addColumn<bool>("invertido");
+
+    // A palindrome: only the wider gap before the last band tells the direction.
+    QTest::newRow("folga-marrom-preto-preto-marrom")
+        << "Marrom Preto Preto Marrom" << ToleranciaAfastada << false << "Marrom Preto Preto Marrom"
+        << false;
+    QTest::newRow("folga-do-outro-lado-marrom-preto-preto-marrom")
+        << "Marrom Preto Preto Marrom" << ToleranciaAfastada << true << "Marrom Preto Preto Marrom"
+        << true;
+    // Gold cannot be first: evenly spaced, the bands read from the other end.
+    QTest::newRow("dourado-na-ponta-amarelo-violeta-vermelho-dourado")
+        << "Amarelo Violeta Vermelho Dourado" << Uniformes << false
+        << "Amarelo Violeta Vermelho Dourado" << false;
+    QTest::newRow("dourado-primeiro-na-foto-amarelo-violeta-vermelho-dourado")
+        << "Amarelo Violeta Vermelho Dourado" << Uniformes << true
+        << "Amarelo Violeta Vermelho Dourado" << true;
+    // Both directions are codes (brown-red-red-brown, 1,2 kΩ 1 %, and the reverse); the gap
+    // decides.
+    QTest::newRow("folga-marrom-vermelho-vermelho-marrom")
+        << "Marrom Vermelho Vermelho Marrom" << ToleranciaAfastada << false
+        << "Marrom Vermelho Vermelho Marrom" << false;
+    QTest::newRow("seis-faixas-marrom-preto-preto-vermelho-marrom-marrom")
+        << "Marrom Preto Preto Vermelho Marrom Marrom"
+        << std::vector<double>{0.12, 0.24, 0.36, 0.48, 0.75, 0.87} << true
+        << "Marrom Preto Preto Vermelho Marrom Marrom" << true;
+}
+
+void TesteLeituraFoto::sentido()
+{
+    QFETCH(QString, lidas);
+    QFETCH(std::vector<double>, posicoes);
+    QFETCH(bool, deOutroLado);
+    QFETCH(QString, esperadas);
+    QFETCH(bool, invertido);
+
+    std::vector<FaixaNaFoto> faixas = Faixas(lidas, posicoes);
+    if (deOutroLado)
+        faixas = DoOutroLado(faixas);
+    const std::vector<CandidatoFoto> candidatos = Candidatos(faixas, Sentido::QualquerUm, 5);
+    QVERIFY(!candidatos.empty());
+    QCOMPARE(Nomes(candidatos[0].cores), esperadas);
+    QCOMPARE(candidatos[0].invertido, invertido);
+    // One reading is one candidate, whichever way it was read.
+    for (size_t i = 1; i < candidatos.size(); ++i)
+        QVERIFY(candidatos[i].cores != candidatos[0].cores);
+}
+
+void TesteLeituraFoto::sentidoImposto()
+{
+    // The user says which end is first: the other direction is never offered, even where
+    // the gap and the gold say otherwise.
+    const std::vector<FaixaNaFoto> faixas =
+        Faixas("Marrom Vermelho Vermelho Marrom", ToleranciaAfastada);
+    for (const CandidatoFoto &candidato : Candidatos(faixas, Sentido::DoUltimo, 50))
+        QVERIFY(candidato.invertido);
+    const std::vector<CandidatoFoto> doPrimeiro = Candidatos(faixas, Sentido::DoPrimeiro, 50);
+    QVERIFY(!doPrimeiro.empty());
+    for (const CandidatoFoto &candidato : doPrimeiro)
+        QVERIFY(!candidato.invertido);
+}
+
+void TesteLeituraFoto::faixaCorrigida_data()
+{
+    QTest::addColumn<QString>("lidas");
+    QTest::addColumn<int>("faixa");
+    QTest::addColumn<QString>("corrigida");
+    QTest::addColumn<QString>("esperadas");
+
+    QTest::newRow("vermelho-corrigido-para-laranja")
+        << "Amarelo Violeta Vermelho Dourado" << 2 << "Laranja"
+        << "Amarelo Violeta Laranja Dourado";
+    QTest::newRow("marrom-corrigido-para-vermelho-no-primeiro")
+        << "Marrom Preto Vermelho Dourado" << 0 << "Vermelho"
+        << "Vermelho Preto Vermelho Dourado";
+    // A correction against every prior: the reading keeps it.
+    QTest::newRow("dourado-corrigido-para-marrom")
+        << "Amarelo Violeta Vermelho Dourado" << 3 << "Marrom"
+        << "Amarelo Violeta Vermelho Marrom";
+}
+
+void TesteLeituraFoto::faixaCorrigida()
+{
+    QFETCH(QString, lidas);
+    QFETCH(int, faixa);
+    QFETCH(QString, corrigida);
+    QFETCH(QString, esperadas);
+
+    std::vector<FaixaNaFoto> faixas = Faixas(lidas, ToleranciaAfastada, 0.95);
+    const TIndiceCor cor = Cores(corrigida).front();
+    faixas[size_t(faixa)].corrigida = cor;
+    const std::vector<CandidatoFoto> candidatos = Candidatos(faixas, Sentido::QualquerUm, 20);
+    QVERIFY(!candidatos.empty());
+    QCOMPARE(Nomes(candidatos[0].cores), esperadas);
+    // Every reading, in either direction, has the corrected colour at that band.
+    for (const CandidatoFoto &candidato : candidatos) {
+        const size_t naLeitura =
+            candidato.invertido ? faixas.size() - 1 - size_t(faixa) : size_t(faixa);
+        QCOMPARE(candidato.cores[naLeitura], cor);
+    }
+}
+
+void TesteLeituraFoto::soCodigosValidos_data()
+{
+    QTest::addColumn<QString>("lidas");
+    QTest::addColumn<double>("certeza");
+
+    // The likeliest colours make no code; every reading returned is one all the same.
+    QTest::newRow("preto-nas-duas-pontas") << "Preto Vermelho Vermelho Preto" << 0.9;
+    QTest::newRow("branco-como-multiplicador") << "Amarelo Violeta Branco Dourado" << 0.9;
+    QTest::newRow("metais-nas-duas-pontas") << "Dourado Vermelho Vermelho Prata" << 0.9;
+    QTest::newRow("tres-faixas-incertas") << "Cinza Branco Prata" << 0.3;
+    QTest::newRow("cinco-faixas-incertas") << "Violeta Branco Cinza Prata Dourado" << 0.2;
+    QTest::newRow("seis-faixas-todas-iguais")
+        << "Branco Branco Branco Branco Branco Branco" << 0.99;
+}
+
+void TesteLeituraFoto::soCodigosValidos()
+{
+    QFETCH(QString, lidas);
+    QFETCH(double, certeza);
+
+    const size_t n = size_t(lidas.count(u' ') + 1);
+    std::vector<double> posicoes;
+    for (size_t i = 0; i < n; ++i)
+        posicoes.push_back((i + 1.0) / (n + 1.0));
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(Faixas(lidas, posicoes, certeza), Sentido::QualquerUm, 1000);
+    for (const CandidatoFoto &candidato : candidatos) {
+        QCOMPARE(candidato.cores.size(), n);
+        QVERIFY2(CodigoValido(candidato.cores), qPrintable(Nomes(candidato.cores)));
+    }
+}
+
+void TesteLeituraFoto::quantos_data()
+{
+    QTest::addColumn<int>("quantos");
+
+    QTest::newRow("um") << 1;
+    QTest::newRow("tres") << 3;
+    QTest::newRow("cinquenta") << 50;
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negativo") << -1;
+}
+
+void TesteLeituraFoto::quantos()
+{
+    QFETCH(int, quantos);
+
+    // Uncertain bands: many readings are possible.
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4),
+                   Sentido::QualquerUm, quantos);
+    QCOMPARE(candidatos.size(), size_t(std::max(quantos, 0)));
+    double anterior = 1;
+    for (const CandidatoFoto &candidato : candidatos) {
+        QVERIFY(candidato.confianca >= 0);
+        QVERIFY(candidato.confianca <= anterior);
+        anterior = candidato.confianca;
+    }
+    if (quantos >= 1)
+        QCOMPARE(Nomes(candidatos[0].cores), QStringLiteral("Marrom Preto Vermelho Dourado"));
+}
+
+void TesteLeituraFoto::contagemImpossivel_data()
+{
+    QTest::addColumn<QString>("lidas");
+
+    QTest::newRow("nenhuma") << "";
+    QTest::newRow("duas") << "Vermelho Vermelho";
+    QTest::newRow("sete") << "Marrom Preto Preto Preto Vermelho Marrom Marrom";
+}
+
+void TesteLeituraFoto::contagemImpossivel()
+{
+    QFETCH(QString, lidas);
+
+    const size_t n = lidas.isEmpty() ? 0 : size_t(lidas.count(u' ') + 1);
+    std::vector<double> posicoes;
+    for (size_t i = 0; i < n; ++i)
+        posicoes.push_back((i + 1.0) / (n + 1.0));
+    QVERIFY(Candidatos(Faixas(lidas, posicoes), Sentido::QualquerUm, 10).empty());
+}
+
+QTEST_APPLESS_MAIN(TesteLeituraFoto)
+#include "tst_leitura_foto.moc"
