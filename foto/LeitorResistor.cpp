@@ -528,7 +528,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     std::stable_sort(lidos.begin(), lidos.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<ResistorAchado> achados;
-    for (auto &[irregularidade, achado] : lidos) {
+    for (auto &lido : lidos) {
+        ResistorAchado &achado = lido.second;
         const bool outroLugar =
             std::none_of(achados.begin(), achados.end(), [&](const ResistorAchado &a) {
                 return Sobrepostos(a.corpo, achado.corpo);
