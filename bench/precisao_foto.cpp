@@ -257,13 +257,13 @@ int main(int argc, char *argv[])
             }
         }
         if (detalhes) {
-            std::printf("%-45s %-32s %-40s %3.0f%% %s\n", qPrintable(QFileInfo(caminho).fileName()),
-                        qPrintable(NomesDasCores(foto.faixas)),
-                        qPrintable(resultado.achou ? NomesDasCores(resultado.lidas)
-                                                   : QStringLiteral("(nada)")),
-                        resultado.confianca * 100,
-                        resultado.primeiroCerto ? "certo"
-                                                : (resultado.entreTres ? "entre 3" : "errado"));
+            std::printf(
+                "%-45s %-32s %-40s %3.0f%% %6.1f ms %s\n",
+                qPrintable(QFileInfo(caminho).fileName()), qPrintable(NomesDasCores(foto.faixas)),
+                qPrintable(resultado.achou ? NomesDasCores(resultado.lidas)
+                                           : QStringLiteral("(nada)")),
+                resultado.confianca * 100, Milissegundos(lida - decodificada),
+                resultado.primeiroCerto ? "certo" : (resultado.entreTres ? "entre 3" : "errado"));
         }
         if (!saida.isEmpty())
             Desenha(imagem, lidos,
@@ -272,6 +272,12 @@ int main(int argc, char *argv[])
         resultados.push_back(resultado);
         return lidos;
     };
+
+    // The first read pays OpenCV's one-time set-up (about 0.2 s): a blank image takes it, so
+    // that the times below are those of each photo.
+    QImage branca(640, 480, QImage::Format_RGB888);
+    branca.fill(Qt::white);
+    leitor->le(branca, QRect(), 3, nullptr);
 
     for (const FotoRotulada &foto : fotos) {
         if (!enquadramentos) {
