@@ -10,9 +10,12 @@
 // and the time per photo: median and worst, and for the 1920×1080 photos the read time beside
 // the decode time, the floor any reader pays.
 //
-// The part (FotosRotuladas.h says how the photos are split) is "ajuste" unless told: the model,
-// the thresholds and the calibration were fitted on it, so its figures are no accuracy. The
-// figures to quote are those of "--parte teste", which nothing was tuned on.
+// The part is "ajuste" unless told: the model, the thresholds and the calibration were fitted
+// on it, so its figures are no accuracy. The figures to quote are those of "--parte teste",
+// which nothing was tuned on. The split (FotosRotuladas.h), chosen before any tuning: within
+// each source, its distinct values from the smallest, every third one held out with all its
+// photos (MatthiasDR96: 820 Ω and 2,2 kΩ; ericboehlke: 68, 150, 390, 1k8, 3k3, 18k, 33k,
+// 120k, 470k and 10M; barrettotte: 4k7 and 1M).
 //
 // --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
