@@ -10,9 +10,12 @@
 // and the time per photo: median and worst, and for the 1920×1080 photos the read time beside
 // the decode time, the floor any reader pays.
 //
-// The part (FotosRotuladas.h says how the photos are split) is "ajuste" unless told: the model,
-// the thresholds and the calibration were fitted on it, so its figures are no accuracy. The
-// figures to quote are those of "--parte teste", which nothing was tuned on.
+// The part is "ajuste" unless told: the model, the thresholds and the calibration were fitted
+// on it, so its figures are no accuracy. The figures to quote are those of "--parte teste",
+// which nothing was tuned on. The split (FotosRotuladas.h), chosen before any tuning: within
+// each source, its distinct values from the smallest, every third one held out with all its
+// photos (MatthiasDR96: 820 Ω and 2,2 kΩ; ericboehlke: 68, 150, 390, 1k8, 3k3, 18k, 33k,
+// 120k, 470k and 10M; barrettotte: 4k7 and 1M).
 //
 // --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
@@ -257,13 +260,13 @@ int main(int argc, char *argv[])
             }
         }
         if (detalhes) {
-            std::printf("%-45s %-32s %-40s %3.0f%% %s\n", qPrintable(QFileInfo(caminho).fileName()),
-                        qPrintable(NomesDasCores(foto.faixas)),
-                        qPrintable(resultado.achou ? NomesDasCores(resultado.lidas)
-                                                   : QStringLiteral("(nada)")),
-                        resultado.confianca * 100,
-                        resultado.primeiroCerto ? "certo"
-                                                : (resultado.entreTres ? "entre 3" : "errado"));
+            std::printf(
+                "%-45s %-32s %-40s %3.0f%% %6.1f ms %s\n",
+                qPrintable(QFileInfo(caminho).fileName()), qPrintable(NomesDasCores(foto.faixas)),
+                qPrintable(resultado.achou ? NomesDasCores(resultado.lidas)
+                                           : QStringLiteral("(nada)")),
+                resultado.confianca * 100, Milissegundos(lida - decodificada),
+                resultado.primeiroCerto ? "certo" : (resultado.entreTres ? "entre 3" : "errado"));
         }
         if (!saida.isEmpty())
             Desenha(imagem, lidos,
@@ -272,6 +275,12 @@ int main(int argc, char *argv[])
         resultados.push_back(resultado);
         return lidos;
     };
+
+    // The first read pays OpenCV's one-time set-up (about 0.2 s): a blank image takes it, so
+    // that the times below are those of each photo.
+    QImage branca(640, 480, QImage::Format_RGB888);
+    branca.fill(Qt::white);
+    leitor->le(branca, QRect(), 3, nullptr);
 
     for (const FotoRotulada &foto : fotos) {
         if (!enquadramentos) {

@@ -47,7 +47,7 @@ struct CalibracaoConfianca {
     double inclinacao;
     double deslocamento;
 };
-inline constexpr CalibracaoConfianca CalibracaoFoto{0.25, 2.30};
+inline constexpr CalibracaoConfianca CalibracaoFoto{0.23, 2.37};
 double Calibrada(double parte, CalibracaoConfianca calibracao = CalibracaoFoto);
 
 // The readings the bands may be, best first, at most `quantos`; only readings that are a

@@ -1,9 +1,10 @@
 // The road of a photo through the reader:
-//   1. a reduced copy (at most LadoDeteccao pixels a side) is split into body candidates: the
-//      pixels of a body's colour (beige) and the pixels unlike the photo's border (a body of
-//      any colour on a plain background), each mask closed over the bands and opened to cut
-//      the leads away; elongated, solid blobs are bodies, largest first. With none, the image
-//      (or the region) is read as a tight crop of one body;
+//   1. a copy LadoDeteccao pixels on its longer side is split into body candidates: the
+//      pixels of a body's colour (beige) and the pixels unlike the photo's commonest colour (a
+//      body of any colour on a plain background), each mask closed over the bands and opened to cut
+//      the leads away; elongated, solid blobs may be bodies. Each is read (steps 2 to 4) and
+//      kept if its stretches between bands are of one colour; of places that overlap, the
+//      most uniform. With none, the image (or the region) is read as a tight crop of one body;
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
@@ -319,8 +320,6 @@ cv::Vec3f CorDoCorpo(const std::vector<cv::Vec3f> &perfil)
     return centro;
 }
 
-} // namespace
-
 double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor)
 {
     const double zL = (lab[0] - cor.L) / cor.dL;
@@ -328,6 +327,8 @@ double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor)
     const double zb = (lab[2] - cor.b) / cor.db;
     return -0.5 * (zL * zL + za * za + zb * zb) - std::log(cor.dL * cor.da * cor.db);
 }
+
+} // namespace
 
 ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab)
 {
@@ -515,7 +516,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     std::vector<std::pair<double, ResistorAchado>> lidos;
     for (const Corpo &corpo : corpos) {
         if (Cancelado(cancelado))
-            return {};
+            break;
         const float ampliacao = float(1 / escala);
         const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);

@@ -12,10 +12,6 @@
 
 namespace bandoro {
 
-namespace modelo {
-struct CorModelo;
-}
-
 struct ResistorAchado {
     cv::RotatedRect corpo;
     // The ends of the body's axis: the bands lie from `inicio` to `fim`.
@@ -34,9 +30,8 @@ struct ResistorAchado {
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
                                            const std::atomic<bool> *cancelado);
 
-// The colour model's view of a band's colour (CIELAB after the light is corrected): the
-// log-likelihood under one reference, and the probabilities of the twelve colours.
-double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor);
+// The colour model's probabilities of the twelve colours for a band's colour (CIELAB, once the
+// light is corrected against the body).
 ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab);
 
 } // namespace bandoro
