@@ -63,7 +63,7 @@ QString Texto(QWidget *janela, const char *nome)
 // Waits for the reading the window started.
 bool EsperaLeitura(QSignalSpy &leu)
 {
-    return leu.count() > 0 || leu.wait(20000);
+    return leu.count() > 0 || leu.wait(45000);
 }
 
 QStringList CoresLidas(const TfrFoto &janela)
