@@ -54,8 +54,17 @@ std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int cand
                             cv::Rect(0, 0, mat.cols, mat.rows);
 
     const auto ponto = [reducao](cv::Point2f p) { return PontoFoto{p.x / reducao, p.y / reducao}; };
+    // OpenCV reports a broken assumption of ours by an exception: the photo is then one we
+    // cannot read, and the program (a window's worker thread, the command line) goes on.
+    // The fuzzer calls the reader below this door, where such an exception still ends it.
+    std::vector<ResistorAchado> achados;
+    try {
+        achados = AchaResistores(mat, dentro, cancelado);
+    } catch (const cv::Exception &) {
+        return {};
+    }
     std::vector<ResistorLido> lidos;
-    for (const ResistorAchado &achado : AchaResistores(mat, dentro, cancelado)) {
+    for (const ResistorAchado &achado : achados) {
         ResistorLido lido;
         cv::Point2f cantos[4];
         achado.corpo.points(cantos);

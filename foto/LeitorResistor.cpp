@@ -109,6 +109,14 @@ cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo)
     return mascara;
 }
 
+// An image's size times `escala`, never without a row or a column: a photo may be far longer
+// than it is wide.
+cv::Size TamanhoEscalado(const cv::Mat &imagem, double escala)
+{
+    return {std::max(1, int(std::lround(imagem.cols * escala))),
+            std::max(1, int(std::lround(imagem.rows * escala)))};
+}
+
 struct Corpo {
     cv::RotatedRect retangulo;
     // The area, less for a blob that fills its rectangle badly.
@@ -127,7 +135,7 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
     for (const int grossura : {lado / 32, lado / 16, lado / 8, lado / 4}) {
         const double escala = std::min(1.0, double(GrossuraDeTrabalho) / std::max(grossura, 1));
         cv::Mat limpa;
-        cv::resize(mascara, limpa, cv::Size(), escala, escala, cv::INTER_AREA);
+        cv::resize(mascara, limpa, TamanhoEscalado(mascara, escala), 0, 0, cv::INTER_AREA);
         cv::threshold(limpa, limpa, 127, 255, cv::THRESH_BINARY);
         const int fecho = std::max(3, int(grossura * escala) / 2) | 1;
         const int abertura = std::max(3, int(grossura * escala) / 3) | 1;
@@ -501,7 +509,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     // A small image is enlarged: the sizes of body looked for are shares of the copy's side.
     const double escala = double(LadoDeteccao) / std::max(imagem.cols, imagem.rows);
     cv::Mat reduzida;
-    cv::resize(imagem, reduzida, cv::Size(), escala, escala, cv::INTER_AREA);
+    cv::resize(imagem, reduzida, TamanhoEscalado(imagem, escala), 0, 0, cv::INTER_AREA);
     if (Cancelado(cancelado))
         return {};
     cv::Mat lab;

@@ -304,6 +304,11 @@ void TesteLeitorResistor::semResistor_data()
     QTest::newRow("da-cor-do-corpo") << cv::Mat(480, 640, CV_8UC3, BgrDe(modelo::Corpo));
     QTest::newRow("um-pixel") << cv::Mat(1, 1, CV_8UC3, cv::Scalar(0, 128, 255));
     QTest::newRow("uma-linha") << cv::Mat(1, 4000, CV_8UC3, cv::Scalar(0, 128, 255));
+    // So long and thin that the detection copy would have no row, or no column, at all.
+    QTest::newRow("faixa-estreita-deitada")
+        << cv::Mat(12, 200000, CV_8UC3, cv::Scalar(0, 128, 255));
+    QTest::newRow("faixa-estreita-em-pe")
+        << cv::Mat(200000, 12, CV_8UC3, cv::Scalar(200, 200, 200));
     QTest::newRow("vazia") << cv::Mat();
     QTest::newRow("cinza-de-um-canal") << cv::Mat(480, 640, CV_8UC1, cv::Scalar(128));
     QTest::newRow("so-o-fundo-movimentado") << FundoMovimentado({640, 480});

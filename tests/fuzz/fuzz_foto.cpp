@@ -1,13 +1,14 @@
-// The photo path on any bytes: decoded as a file is decoded, then read. Neither may crash,
-// hang or take memory without bound; a readable image gives readings that are valid codes,
-// best first, with confidences between 0 and 1.
-#include "contratos/LeitorFoto.h"
+// The photo path on any bytes: decoded as a file is decoded, then read by the reader itself,
+// below the door that would catch OpenCV's exceptions. Neither may crash, throw, hang or take
+// memory without bound; a readable image gives readings that are valid codes, best first,
+// with confidences between 0 and 1.
 #include "core/CodigoFaixas.h"
+#include "core/LeituraFoto.h"
 #include "foto/DecodificaFoto.h"
+#include "foto/LeitorResistor.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QRect>
 
 #include <cstdint>
 #include <cstdio>
@@ -44,11 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     Exige(imagem.isNull() != erro.isEmpty(), "an image or a reason, never both");
     if (imagem.isNull())
         return 0;
-    for (const ResistorLido &resistor : bandoro_leitor_foto()->le(imagem, QRect(), 3, nullptr)) {
-        Exige(!resistor.candidatos.empty() && resistor.candidatos.size() <= 3,
-              "one to three readings");
+    const QImage bgr = imagem.convertToFormat(QImage::Format_BGR888);
+    const cv::Mat mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
+                      static_cast<size_t>(bgr.bytesPerLine()));
+    for (const ResistorAchado &resistor : AchaResistores(mat, cv::Rect(), nullptr)) {
+        const std::vector<CandidatoFoto> candidatos =
+            Candidatos(resistor.faixas, Sentido::QualquerUm, 3);
+        Exige(candidatos.size() <= 3, "at most three readings");
         double anterior = 1;
-        for (const CandidatoFoto &candidato : resistor.candidatos) {
+        for (const CandidatoFoto &candidato : candidatos) {
             Exige(candidato.confianca >= 0 && candidato.confianca <= anterior,
                   "confidences between 0 and 1, best first");
             anterior = candidato.confianca;
