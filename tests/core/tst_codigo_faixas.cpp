@@ -1,3 +1,5 @@
+#include "NomesDasCores.h"
+
 #include "core/CalculadoraFaixas.h"
 #include "core/CodigoFaixas.h"
 #include "core/SeriesE.h"
@@ -8,15 +10,6 @@
 using namespace bandoro;
 
 namespace {
-
-// "Amarelo Violeta Preto" -> colour indices; an unknown name fails the test that uses it.
-std::vector<TIndiceCor> Cores(const QString &nomes)
-{
-    std::vector<TIndiceCor> cores;
-    for (const QString &nome : nomes.split(u' ', Qt::SkipEmptyParts))
-        cores.push_back(CorDoNome(nome.toStdString()).value_or(TIndiceCor(255)));
-    return cores;
-}
 
 QString Texto(const std::string &texto)
 {

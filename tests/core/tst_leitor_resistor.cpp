@@ -3,6 +3,8 @@
 // no resistor at all. The band colours are drawn as the colour model knows them once the light
 // is corrected (the body is drawn in the model's body colour), so that these tests check the
 // finding of bodies and bands and the reading, and the benchmark the colours of real photos.
+#include "NomesDasCores.h"
+
 #include "config/ModeloCores.h"
 #include "core/CodigoFaixas.h"
 #include "foto/LeitorResistor.h"
@@ -16,22 +18,6 @@
 using namespace bandoro;
 
 namespace {
-
-std::vector<TIndiceCor> Cores(const QString &nomes)
-{
-    std::vector<TIndiceCor> cores;
-    for (const QString &nome : nomes.split(u' ', Qt::SkipEmptyParts))
-        cores.push_back(CorDoNome(nome.toStdString()).value_or(TIndiceCor(255)));
-    return cores;
-}
-
-QString Nomes(const std::vector<TIndiceCor> &cores)
-{
-    QStringList nomes;
-    for (TIndiceCor cor : cores)
-        nomes << QString::fromUtf8(NomeDoIndice(cor).data(), qsizetype(NomeDoIndice(cor).size()));
-    return nomes.join(u' ');
-}
 
 cv::Scalar BgrDe(const modelo::CorModelo &cor)
 {

@@ -1,3 +1,5 @@
+#include "NomesDasCores.h"
+
 #include "core/CodigoFaixas.h"
 #include "core/LeituraFoto.h"
 
@@ -6,23 +8,6 @@
 using namespace bandoro;
 
 namespace {
-
-// "Amarelo Violeta Preto" -> colour indices; an unknown name fails the test that uses it.
-std::vector<TIndiceCor> Cores(const QString &nomes)
-{
-    std::vector<TIndiceCor> cores;
-    for (const QString &nome : nomes.split(u' ', Qt::SkipEmptyParts))
-        cores.push_back(CorDoNome(nome.toStdString()).value_or(TIndiceCor(255)));
-    return cores;
-}
-
-QString Nomes(const std::vector<TIndiceCor> &cores)
-{
-    QStringList nomes;
-    for (TIndiceCor cor : cores)
-        nomes << QString::fromUtf8(NomeDoIndice(cor).data(), qsizetype(NomeDoIndice(cor).size()));
-    return nomes.join(u' ');
-}
 
 // Bands as found in a photo: each colour likely by `certeza`, the rest shared by the others,
 // at the positions given.
