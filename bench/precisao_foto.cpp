@@ -347,8 +347,16 @@ int main(int argc, char *argv[])
                                                      : "todas";
     std::printf("Parte: %s%s\n", nomeParte,
                 enquadramentos ? ", enquadramentos feitos das fotos" : "");
-    std::printf("Fotos lidas: %d (com resistor achado e lido: %d; sem imagem ou sem corpo: %d)\n",
-                total, achados, semLeitura);
+    // Without framings, semLeitura counts the photos that did not decode; with them, the
+    // photos whose body was not found, from which no framing could be made.
+    if (enquadramentos)
+        std::printf("Fotos lidas: %d (com resistor achado e lido: %d; sem leitura: %d); fotos "
+                    "sem corpo achado, de que não se fizeram enquadramentos: %d\n",
+                    total, achados, total - achados, semLeitura);
+    else
+        std::printf("Fotos lidas: %d (com resistor achado e lido: %d; sem leitura: %d, das quais "
+                    "%d sem imagem)\n",
+                    total, achados, total - achados, semLeitura);
     std::printf("Faixas certas (sobre as faixas que os rótulos dão): %d de %d = %.1f %%\n",
                 faixasCertas, faixasRotuladas, Porcento(faixasCertas, faixasRotuladas));
     std::printf("Valor certo em primeiro lugar: %d de %d = %.1f %%\n", primeiro, total,
