@@ -151,6 +151,7 @@ struct Opcoes {
                                                  "primeiro (padrão: 1, até 10)."),
                                   QStringLiteral("n")};
     QList<QCommandLineOption> DeValor() const { return {faixas, tolerancia, coeficiente}; }
+    QList<QCommandLineOption> DeFoto() const { return {candidatos}; }
     QList<QCommandLineOption> DeEtiquetas() const
     {
         return {serie, de, ate, valores, folha, inicio, saida};
@@ -159,7 +160,7 @@ struct Opcoes {
     {
         return QList<QCommandLineOption>{cor, valor} + DeValor() +
                QList<QCommandLineOption>{smd, etiquetas} + DeEtiquetas() +
-               QList<QCommandLineOption>{foto, candidatos};
+               QList<QCommandLineOption>{foto} + DeFoto();
     }
 };
 
@@ -285,16 +286,17 @@ std::string Responde(const QCommandLineParser &parser, const Opcoes &opcoes,
         throw ErroUso(pedidos ? "use só uma de --cor, --valor, --smd, --foto e --etiquetas"
                               : "diga o que ler: --cor com as cores, --valor com o valor, "
                                 "--smd com o código ou --foto com a foto; ou --etiquetas");
-    if (!porFoto && parser.isSet(opcoes.candidatos))
-        throw ErroUso(NomeDaOpcao(opcoes.candidatos) + " vale só com --foto");
-    if (!porValor)
-        for (const QCommandLineOption &opcao : opcoes.DeValor())
-            if (parser.isSet(opcao))
-                throw ErroUso(NomeDaOpcao(opcao) + " vale só com --valor");
-    if (!porEtiquetas)
-        for (const QCommandLineOption &opcao : opcoes.DeEtiquetas())
-            if (parser.isSet(opcao))
-                throw ErroUso(NomeDaOpcao(opcao) + " vale só com --etiquetas");
+    // The options that go with one request only.
+    const std::pair<const QCommandLineOption *, QList<QCommandLineOption>> complementos[] = {
+        {&opcoes.foto, opcoes.DeFoto()},
+        {&opcoes.valor, opcoes.DeValor()},
+        {&opcoes.etiquetas, opcoes.DeEtiquetas()},
+    };
+    for (const auto &[pedido, suas] : complementos)
+        if (!parser.isSet(*pedido))
+            for (const QCommandLineOption &opcao : suas)
+                if (parser.isSet(opcao))
+                    throw ErroUso(NomeDaOpcao(opcao) + " vale só com " + NomeDaOpcao(*pedido));
     if (!porCor && !parser.positionalArguments().isEmpty())
         throw ErroUso("argumento a mais: " + Citado(parser.positionalArguments().constFirst()));
     if (porEtiquetas)
