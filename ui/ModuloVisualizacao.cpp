@@ -2,30 +2,23 @@
 
 #include "ui/Dialogos.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPluginLoader>
 
 namespace bandoro {
 
 InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &erro)
 {
-    const QString arquivo = QStringLiteral(BANDORO_ARQUIVO_VISUALIZACAO);
-    for (const QString &pasta : pastas) {
-        const QString caminho = QDir(pasta).filePath(arquivo);
-        if (!QFileInfo::exists(caminho))
-            continue;
-        // Qt keeps a loaded plugin, and its one instance, until the program ends.
-        QPluginLoader carregador(caminho);
-        if (auto *visualizacao = qobject_cast<InterfaceVisualizacao *>(carregador.instance()))
-            return visualizacao;
-        erro = carregador.errorString();
-        if (erro.isEmpty() || carregador.isLoaded())
-            erro = QStringLiteral("O módulo está danificado.");
+    const QString caminho =
+        CaminhoDoModulo(QStringLiteral(BANDORO_ARQUIVO_VISUALIZACAO), pastas, erro);
+    if (caminho.isEmpty())
         return nullptr;
-    }
-    erro = QStringLiteral("%1 não foi encontrado em %2.")
-               .arg(arquivo, pastas.join(QStringLiteral(" nem em ")));
+    // Qt keeps a loaded plugin, and its one instance, until the program ends.
+    QPluginLoader carregador(caminho);
+    if (auto *visualizacao = qobject_cast<InterfaceVisualizacao *>(carregador.instance()))
+        return visualizacao;
+    erro = carregador.errorString();
+    if (erro.isEmpty() || carregador.isLoaded())
+        erro = QStringLiteral("O módulo está danificado.");
     return nullptr;
 }
 

@@ -10,4 +10,8 @@ namespace bandoro {
 // installed, relative to the program.
 QStringList PastasDosModulos();
 
+// The module's file in the first of `pastas` that has it; an empty text, and why in `erro`,
+// when none has.
+QString CaminhoDoModulo(const QString &arquivo, const QStringList &pastas, QString &erro);
+
 } // namespace bandoro
