@@ -143,10 +143,10 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     lbAjuda_ = Rotulo("lbAjuda", this);
     lbAjuda_->setFont(FonteEmPixels({"Arial", 13}, font()));
 
-    auto *lbOutras = new QLabel(QStringLiteral("Outras leituras:"), this);
-    lbOutras->setObjectName(QStringLiteral("lbOutras"));
+    lbOutras_ = new QLabel(QStringLiteral("Outras leituras:"), this);
+    lbOutras_->setObjectName(QStringLiteral("lbOutras"));
     auto *alternativas = new QVBoxLayout;
-    alternativas->addWidget(lbOutras);
+    alternativas->addWidget(lbOutras_);
     for (std::size_t i = 0; i < bnAlternativa_.size(); ++i) {
         bnAlternativa_[i] = Botao("", "", this);
         bnAlternativa_[i]->setObjectName(QStringLiteral("bnAlternativa%1").arg(i + 1));
@@ -155,8 +155,6 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
                 [this, i] { EscolheAlternativa(int(i)); });
         alternativas->addWidget(bnAlternativa_[i]);
     }
-    connect(this, &TfrFoto::Leu, lbOutras,
-            [this, lbOutras] { lbOutras->setVisible(bnAlternativa_[0]->isVisible()); });
 
     bnAbrir_ = Botao("&Abrir…", "bnAbrir", this);
     bnAbrir_->setToolTip(QStringLiteral("Abre uma foto (Ctrl+O); Ctrl+V lê a imagem copiada"));
@@ -460,6 +458,7 @@ void TfrFoto::Mostra()
                         : QStringLiteral("Faixas: %1").arg(nomes.join(QStringLiteral(", "))));
 
     const std::vector<int> alternativas = Alternativas();
+    lbOutras_->setVisible(!alternativas.empty());
     for (std::size_t i = 0; i < bnAlternativa_.size(); ++i) {
         QPushButton *botao = bnAlternativa_[i];
         botao->setVisible(i < alternativas.size());

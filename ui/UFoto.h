@@ -94,6 +94,7 @@ private:
     QLabel *lbResultado_ = nullptr;
     QLabel *lbCerteza_ = nullptr;
     QLabel *lbAjuda_ = nullptr;
+    QLabel *lbOutras_ = nullptr;
     std::array<QPushButton *, 2> bnAlternativa_{};
     QPushButton *bnAbrir_ = nullptr;
     QPushButton *bnInverter_ = nullptr;
