@@ -24,7 +24,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 
 #include <opencv2/core.hpp>
 
@@ -152,9 +151,9 @@ int main(int argc, char *argv[])
     const LeitorFoto *leitor = bandoro_leitor_foto();
     int usadas = 0;
     for (const FotoRotulada &foto : fotos) {
-        QImageReader decodificador(foto.caminho);
-        decodificador.setAutoTransform(true);
-        const QImage imagem = decodificador.read().convertToFormat(QImage::Format_BGR888);
+        QString erro;
+        const QImage imagem =
+            leitor->abre(foto.caminho, erro).convertToFormat(QImage::Format_BGR888);
         if (imagem.isNull())
             continue;
 

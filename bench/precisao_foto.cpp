@@ -2,9 +2,9 @@
 //   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas]
 //                 [--enquadramentos] [--desenha PASTA_SAIDA] [--detalhes]
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). Each photo is decoded
-// as the program decodes it (QImageReader, turned as its EXIF data says) and read through the
-// reader's door, as the program reads it. Printed: the photos read, the band-level accuracy
-// over the bands each label states, the value right in first place and within the first
+// as the program decodes it (the reader's own `abre`: Qt, turned as its EXIF data says) and read
+// through the reader's door, as the program reads it. Printed: the photos read, the band-level
+// accuracy over the bands each label states, the value right in first place and within the first
 // three (compared in ohms, since most labels give only the value), the calibration of the
 // first reading's confidence in three bins, the colour confusion table over the stated bands,
 // and the time per photo: median and worst, and for the 1920×1080 photos the read time beside
@@ -31,7 +31,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRect>
@@ -234,9 +233,8 @@ int main(int argc, char *argv[])
         Resultado resultado;
         resultado.foto = &foto;
         const auto comeco = Relogio::now();
-        QImageReader decodificador(caminho);
-        decodificador.setAutoTransform(true);
-        const QImage imagem = decodificador.read();
+        QString erro;
+        const QImage imagem = leitor->abre(caminho, erro);
         const auto decodificada = Relogio::now();
         if (imagem.isNull()) {
             ++semLeitura;
@@ -287,9 +285,8 @@ int main(int argc, char *argv[])
             le(foto, foto.caminho);
             continue;
         }
-        QImageReader decodificador(foto.caminho);
-        decodificador.setAutoTransform(true);
-        const QImage imagem = decodificador.read();
+        QString erro;
+        const QImage imagem = leitor->abre(foto.caminho, erro);
         const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr);
         if (lidos.empty()) {
             ++semLeitura;
