@@ -127,6 +127,25 @@ double DesvioDoEixo(const ResistorAchado &achado, double graus)
     return std::min(diferenca, 180 - diferenca);
 }
 
+// A large resistor in the upper left and a smaller one, of other colours, in the lower right,
+// drawn at the angles given; returned large first.
+std::pair<Resistor, Resistor> DoisResistores(cv::Mat &imagem, double grausGrande,
+                                             double grausPequeno)
+{
+    Resistor grande;
+    grande.centro = {250, 200};
+    grande.graus = grausGrande;
+    Resistor pequeno;
+    pequeno.centro = {560, 430};
+    pequeno.graus = grausPequeno;
+    pequeno.comprimento = 170;
+    pequeno.grossura = 50;
+    pequeno.cores = QStringLiteral("Vermelho Vermelho Marrom Dourado");
+    Desenha(imagem, grande);
+    Desenha(imagem, pequeno);
+    return {grande, pequeno};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(cv::Mat)
@@ -236,17 +255,7 @@ void TesteLeitorResistor::recorteJusto()
 void TesteLeitorResistor::doisResistores()
 {
     cv::Mat imagem = FundoBranco({800, 600});
-    Resistor grande;
-    grande.centro = {250, 200};
-    grande.graus = 20;
-    Resistor pequeno;
-    pequeno.centro = {560, 430};
-    pequeno.graus = 100;
-    pequeno.comprimento = 170;
-    pequeno.grossura = 50;
-    pequeno.cores = QStringLiteral("Vermelho Vermelho Marrom Dourado");
-    Desenha(imagem, pequeno);
-    Desenha(imagem, grande);
+    const auto [grande, pequeno] = DoisResistores(imagem, 20, 100);
 
     const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), nullptr);
     QCOMPARE(achados.size(), size_t(2));
@@ -261,16 +270,7 @@ void TesteLeitorResistor::regiao()
 {
     // Inside the region only, and in the image's own coordinates.
     cv::Mat imagem = FundoBranco({800, 600});
-    Resistor grande;
-    grande.centro = {250, 200};
-    Resistor pequeno;
-    pequeno.centro = {560, 430};
-    pequeno.graus = 70;
-    pequeno.comprimento = 170;
-    pequeno.grossura = 50;
-    pequeno.cores = QStringLiteral("Vermelho Vermelho Marrom Dourado");
-    Desenha(imagem, grande);
-    Desenha(imagem, pequeno);
+    const auto [grande, pequeno] = DoisResistores(imagem, 0, 70);
 
     const std::vector<ResistorAchado> achados =
         AchaResistores(imagem, cv::Rect(440, 300, 250, 260), nullptr);
