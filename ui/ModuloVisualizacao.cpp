@@ -2,24 +2,12 @@
 
 #include "ui/Dialogos.h"
 
-#include <QPluginLoader>
-
 namespace bandoro {
 
 InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &erro)
 {
-    const QString caminho =
-        CaminhoDoModulo(QStringLiteral(BANDORO_ARQUIVO_VISUALIZACAO), pastas, erro);
-    if (caminho.isEmpty())
-        return nullptr;
-    // Qt keeps a loaded plugin, and its one instance, until the program ends.
-    QPluginLoader carregador(caminho);
-    if (auto *visualizacao = qobject_cast<InterfaceVisualizacao *>(carregador.instance()))
-        return visualizacao;
-    erro = carregador.errorString();
-    if (erro.isEmpty() || carregador.isLoaded())
-        erro = QStringLiteral("O módulo está danificado.");
-    return nullptr;
+    return CarregaPlugin<InterfaceVisualizacao>(QStringLiteral(BANDORO_ARQUIVO_VISUALIZACAO),
+                                                pastas, erro);
 }
 
 void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio)

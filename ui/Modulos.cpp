@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPluginLoader>
 
 namespace bandoro {
 
@@ -23,6 +24,20 @@ QString CaminhoDoModulo(const QString &arquivo, const QStringList &pastas, QStri
     erro = QStringLiteral("%1 não foi encontrado em %2.")
                .arg(arquivo, pastas.join(QStringLiteral(" nem em ")));
     return {};
+}
+
+QObject *InstanciaDoPlugin(const QString &arquivo, const QStringList &pastas, QString &erro)
+{
+    const QString caminho = CaminhoDoModulo(arquivo, pastas, erro);
+    if (caminho.isEmpty())
+        return nullptr;
+    QPluginLoader carregador(caminho);
+    if (QObject *instancia = carregador.instance())
+        return instancia;
+    erro = carregador.errorString();
+    if (erro.isEmpty())
+        erro = QStringLiteral("O módulo está danificado.");
+    return nullptr;
 }
 
 } // namespace bandoro
