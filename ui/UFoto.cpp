@@ -5,6 +5,7 @@
 #include "report/CorQt.h"
 #include "ui/Copia.h"
 #include "ui/Formulario.h"
+#include "ui/ModuloCamera.h"
 #include "ui/ModuloFoto.h"
 #include "ui/Modulos.h"
 #include "ui/RotuloValor.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "core/ValorExato.h"
@@ -41,6 +43,23 @@ constexpr int LeiturasMostradas = 3;
 // From here on a reading is called sure; below half, unsure.
 constexpr int CertezaAlta = 80;
 constexpr int CertezaMedia = 50;
+// Live, a frame is read at most this often: five readings a second follow a part as it is
+// turned, and leave the processor to the picture.
+constexpr int IntervaloAoVivoMs = 200;
+
+// The camera used last, offered first next time, also after the program is started again.
+QByteArray UltimaCamera()
+{
+    return QSettings(QStringLiteral("Bandoro"), QStringLiteral("Bandoro"))
+        .value(QStringLiteral("foto/camera"))
+        .toByteArray();
+}
+
+void LembraCamera(const QByteArray &id)
+{
+    QSettings(QStringLiteral("Bandoro"), QStringLiteral("Bandoro"))
+        .setValue(QStringLiteral("foto/camera"), id);
+}
 
 int Porcento(double confianca)
 {
@@ -158,6 +177,16 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
 
     bnAbrir_ = Botao("&Abrir…", "bnAbrir", this);
     bnAbrir_->setToolTip(QStringLiteral("Abre uma foto (Ctrl+O); Ctrl+V lê a imagem copiada"));
+    bnCamera_ = Botao("&Câmera", "bnCamera", this);
+    bnCamera_->setToolTip(QStringLiteral("Lê o resistor ao vivo, pela câmera ou pelo microscópio"));
+    menuCameras_ = new QMenu(bnCamera_);
+    menuCameras_->setObjectName(QStringLiteral("menuCameras"));
+    menuCameras_->setAccessibleName(QStringLiteral("Câmeras"));
+    bnCamera_->setMenu(menuCameras_);
+    bnCongelar_ = Botao("C&ongelar", "bnCongelar", this);
+    bnCongelar_->setToolTip(QStringLiteral("Fixa a imagem da câmera para conferir e corrigir as "
+                                           "faixas (Espaço)"));
+    bnCongelar_->hide();
     bnInverter_ = Botao("&Inverter", "bnInverter", this);
     bnInverter_->setToolTip(QStringLiteral("Lê as faixas a partir da outra ponta"));
     bnUsar_ = Botao("&Usar nas faixas", "bnUsar", this);
@@ -171,7 +200,7 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     valor->addWidget(lbValoresTolerados_, 0, Qt::AlignBottom);
     valor->addStretch();
     auto *botoes = new QHBoxLayout;
-    for (QPushButton *botao : {bnAbrir_, bnInverter_, bnUsar_})
+    for (QPushButton *botao : {bnAbrir_, bnCamera_, bnCongelar_, bnInverter_, bnUsar_})
         botoes->addWidget(botao);
     botoes->addStretch();
     botoes->addWidget(bnFechar_);
@@ -183,7 +212,9 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     janela->addWidget(lbAjuda_);
     janela->addLayout(alternativas);
     janela->addLayout(botoes);
-    setTabOrder(bnAbrir_, bnInverter_);
+    setTabOrder(bnAbrir_, bnCamera_);
+    setTabOrder(bnCamera_, bnCongelar_);
+    setTabOrder(bnCongelar_, bnInverter_);
     setTabOrder(bnInverter_, bnUsar_);
     setTabOrder(bnUsar_, bnFechar_);
 
@@ -193,13 +224,20 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     auto *colar = new QAction(this);
     colar->setShortcut(QKeySequence::Paste);
     connect(colar, &QAction::triggered, this, &TfrFoto::Cola);
-    addActions({abrir, colar});
+    // Only while live: otherwise Espaço is the focused control's.
+    congelar_ = new QAction(this);
+    congelar_->setShortcut(Qt::Key_Space);
+    congelar_->setEnabled(false);
+    connect(congelar_, &QAction::triggered, this, &TfrFoto::Congela);
+    addActions({abrir, colar, congelar_});
     OfereceCopia(this, {lbValor_, lbValoresTolerados_, lbResultado_}, [this] {
         const std::optional<Leitura> leitura = LeituraAtual();
         return leitura ? QString::fromStdString(TextoResultado(*leitura)) : QString();
     });
 
     connect(bnAbrir_, &QPushButton::clicked, this, &TfrFoto::bnAbrirClick);
+    connect(menuCameras_, &QMenu::aboutToShow, this, &TfrFoto::PreencheMenuCameras);
+    connect(bnCongelar_, &QPushButton::clicked, this, &TfrFoto::Congela);
     connect(bnInverter_, &QPushButton::clicked, this, &TfrFoto::bnInverterClick);
     connect(bnUsar_, &QPushButton::clicked, this, &TfrFoto::bnUsarClick);
     connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
@@ -209,8 +247,8 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
 
     resize(720, 640);
     Mostra();
-    MostraMensagem(QStringLiteral("Abra a foto de um resistor (Ctrl+O), arraste-a para cá ou "
-                                  "cole uma imagem (Ctrl+V)."));
+    MostraMensagem(QStringLiteral("Abra a foto de um resistor (Ctrl+O), arraste-a para cá, "
+                                  "cole uma imagem (Ctrl+V) ou use a câmera."));
 }
 
 TfrFoto::~TfrFoto()
@@ -230,17 +268,23 @@ std::optional<Leitura> TfrFoto::LeituraAtual() const
 
 void TfrFoto::AbreArquivo(const QString &caminho)
 {
+    ParaAoVivo();
     Inicia(caminho, {}, {});
 }
 
 void TfrFoto::LeImagem(const QImage &imagem)
 {
+    ParaAoVivo();
     Inicia({}, imagem, {});
 }
 
 void TfrFoto::LeRegiao(const QRect &regiao)
 {
-    Inicia({}, vista_->Imagem(), regiao);
+    // Live, the rectangle says where to read the frames to come.
+    if (aoVivo_)
+        regiaoAoVivo_ = regiao;
+    else
+        Inicia({}, vista_->Imagem(), regiao);
 }
 
 void TfrFoto::Inicia(const QString &caminho, const QImage &imagem, const QRect &regiao)
@@ -260,7 +304,8 @@ void TfrFoto::Inicia(const QString &caminho, const QImage &imagem, const QRect &
     cancelado_ = std::make_shared<std::atomic<bool>>(false);
     const int geracao = ++geracao_;
     lendo_ = true;
-    MostraMensagem(QStringLiteral("Lendo a foto…"));
+    if (!aoVivo_)
+        MostraMensagem(QStringLiteral("Lendo a foto…"));
 
     const LeitorFoto *leitor = leitor_;
     const std::shared_ptr<std::atomic<bool>> cancelado = cancelado_;
@@ -285,7 +330,10 @@ void TfrFoto::Recebe(int geracao, const QImage &imagem, const std::vector<Resist
     if (geracao != geracao_)
         return;
     lendo_ = false;
-    if (!imagem.isNull() && imagem.cacheKey() != vista_->Imagem().cacheKey())
+    // Live, the picture has moved on to newer frames: the bands found stay drawn on them.
+    if (aoVivo_)
+        quadroLido_ = imagem;
+    else if (!imagem.isNull() && imagem.cacheKey() != vista_->Imagem().cacheKey())
         vista_->DefineImagem(imagem);
     resistores_ = resistores;
     atual_ = resistores_.empty() ? -1 : 0;
@@ -295,7 +343,7 @@ void TfrFoto::Recebe(int geracao, const QImage &imagem, const std::vector<Resist
     Mostra();
     if (!erro.isEmpty())
         MostraMensagem(QStringLiteral("A foto não pôde ser aberta: %1.").arg(erro));
-    else if (resistores_.empty())
+    else if (resistores_.empty() && !aoVivo_)
         MostraMensagem(QStringLiteral("Não encontrei um resistor com faixas nesta foto. Arraste "
                                       "um retângulo em volta dele, ou tente outra foto: luz "
                                       "branca difusa, o resistor ocupando metade da foto, fundo "
@@ -389,7 +437,7 @@ std::vector<int> TfrFoto::Alternativas() const
 
 void TfrFoto::EscolheResistor(int resistor)
 {
-    if (resistor < 0 || resistor >= int(resistores_.size()))
+    if (aoVivo_ || resistor < 0 || resistor >= int(resistores_.size()))
         return;
     atual_ = resistor;
     sentido_ = Sentido::QualquerUm;
@@ -401,7 +449,8 @@ void TfrFoto::EscolheResistor(int resistor)
 
 void TfrFoto::PerguntaCor(int faixa, const QPoint &global)
 {
-    if (atual_ < 0 || faixa >= int(resistores_[std::size_t(atual_)].faixas.size()))
+    // Corrections belong to a frame that stays: after «Congelar».
+    if (aoVivo_ || atual_ < 0 || faixa >= int(resistores_[std::size_t(atual_)].faixas.size()))
         return;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("menuCores"));
@@ -427,6 +476,149 @@ void TfrFoto::bnUsarClick()
     janela.exec();
 }
 
+void TfrFoto::PreencheMenuCameras()
+{
+    menuCameras_->clear();
+    QString erro;
+    if (!camera_)
+        camera_ = CarregaCamera(PastasDosModulos(), erro);
+    const QList<CameraDoSistema> cameras = camera_ ? camera_->Cameras() : QList<CameraDoSistema>();
+    if (cameras.isEmpty()) {
+        menuCameras_
+            ->addAction(camera_ ? QStringLiteral("Nenhuma câmera encontrada")
+                                : QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro))
+            ->setEnabled(false);
+        return;
+    }
+    // The last camera used is marked and under the keyboard, so that Enter takes it again.
+    const QByteArray ultima = UltimaCamera();
+    for (const CameraDoSistema &camera : cameras) {
+        QAction *acao = menuCameras_->addAction(camera.nome);
+        acao->setCheckable(true);
+        acao->setChecked(camera.id == ultima);
+        if (camera.id == ultima)
+            menuCameras_->setActiveAction(acao);
+        connect(acao, &QAction::triggered, this, [this, id = camera.id] { LigaCamera(id); });
+    }
+}
+
+VideoAoVivo *TfrFoto::Video()
+{
+    if (video_)
+        return video_;
+    QString erro;
+    if (!camera_)
+        camera_ = CarregaCamera(PastasDosModulos(), erro);
+    if (!camera_) {
+        MostraMensagem(QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro));
+        return nullptr;
+    }
+    video_ = camera_->CriaVideo(this);
+    connect(video_, &VideoAoVivo::Quadro, this, &TfrFoto::RecebeQuadro);
+    connect(video_, &VideoAoVivo::Falhou, this, &TfrFoto::CameraFalhou);
+    return video_;
+}
+
+void TfrFoto::LigaCamera(const QByteArray &id)
+{
+    VideoAoVivo *video = Video();
+    if (!video)
+        return;
+    LembraCamera(id);
+    ComecaAoVivo();
+    MostraMensagem(QStringLiteral("Ligando a câmera…"));
+    video->LigaCamera(id);
+}
+
+QVideoSink *TfrFoto::AoVivo()
+{
+    VideoAoVivo *video = Video();
+    if (!video)
+        return nullptr;
+    ComecaAoVivo();
+    return video->LigaSaida();
+}
+
+void TfrFoto::ComecaAoVivo()
+{
+    // A photo's reading still running is of no use now.
+    if (cancelado_)
+        *cancelado_ = true;
+    ++geracao_;
+    lendo_ = false;
+    aoVivo_ = true;
+    quadroChegou_ = false;
+    quadroLido_ = {};
+    regiaoAoVivo_ = {};
+    desdeLeituraAoVivo_.invalidate();
+    congelar_->setEnabled(true);
+    bnCongelar_->show();
+    bnInverter_->setEnabled(false);
+    bnUsar_->setEnabled(false);
+}
+
+void TfrFoto::ParaAoVivo()
+{
+    if (!aoVivo_)
+        return;
+    aoVivo_ = false;
+    video_->Desliga();
+    congelar_->setEnabled(false);
+    bnCongelar_->hide();
+}
+
+void TfrFoto::RecebeQuadro(const QImage &quadro)
+{
+    if (!aoVivo_)
+        return;
+    if (!quadroChegou_) {
+        // The first frame takes the place of the photo there was.
+        quadroChegou_ = true;
+        vista_->DefineImagem(quadro);
+        resistores_.clear();
+        atual_ = -1;
+        candidatos_.clear();
+        escolhido_ = 0;
+        Mostra();
+    } else {
+        vista_->MostraQuadro(quadro);
+    }
+    if (!lendo_ &&
+        (!desdeLeituraAoVivo_.isValid() || desdeLeituraAoVivo_.elapsed() >= IntervaloAoVivoMs)) {
+        desdeLeituraAoVivo_.start();
+        Inicia({}, quadro, regiaoAoVivo_);
+    }
+}
+
+void TfrFoto::Congela()
+{
+    if (!aoVivo_)
+        return;
+    ParaAoVivo();
+    if (!quadroChegou_) {
+        Mostra();
+        MostraMensagem(QStringLiteral("Nenhuma imagem chegou da câmera."));
+        return;
+    }
+    // The frame on show, which the bands on it were not read from: read as a photo.
+    Inicia({}, vista_->Imagem(), regiaoAoVivo_);
+}
+
+void TfrFoto::CameraFalhou(const QString &motivo)
+{
+    if (!aoVivo_)
+        return;
+    ParaAoVivo();
+    ++geracao_;
+    lendo_ = false;
+    // What stays is a photo: the frame the bands shown were read on.
+    if (quadroChegou_ && !quadroLido_.isNull())
+        vista_->MostraQuadro(quadroLido_);
+    Mostra();
+    MostraMensagem(motivo + QStringLiteral(" Abra uma foto (Ctrl+O) ou escolha outra câmera."));
+    Q_EMIT Leu();
+}
+
 void TfrFoto::MostraMensagem(const QString &mensagem)
 {
     lbAjuda_->setText(mensagem);
@@ -436,8 +628,9 @@ void TfrFoto::MostraMensagem(const QString &mensagem)
 void TfrFoto::Mostra()
 {
     const bool temLeitura = !candidatos_.empty();
-    bnUsar_->setEnabled(temLeitura);
-    bnInverter_->setEnabled(atual_ >= 0);
+    // Live, the next frame's reading would undo a correction: they wait for «Congelar».
+    bnUsar_->setEnabled(temLeitura && !aoVivo_);
+    bnInverter_->setEnabled(atual_ >= 0 && !aoVivo_);
     QStringList nomes;
     if (atual_ >= 0) {
         // The names in the order the bands lie on the body, from its first end.
@@ -475,7 +668,10 @@ void TfrFoto::Mostra()
         lbResultado_->setAccessibleName(QStringLiteral("Leitura: nenhuma"));
         lbCerteza_->clear();
         lbCerteza_->hide();
-        MostraMensagem(QString());
+        MostraMensagem(aoVivo_ && quadroChegou_
+                           ? QStringLiteral("Nenhum resistor à vista: aproxime a câmera, com luz "
+                                            "branca difusa e fundo liso.")
+                           : QString());
         return;
     }
     const CandidatoFoto &melhor = candidatos_[std::size_t(escolhido_)];
@@ -488,13 +684,21 @@ void TfrFoto::Mostra()
     lbResultado_->setText(linha);
     lbCerteza_->setText(certeza);
     lbCerteza_->show();
-    MostraMensagem(Porcento(melhor.confianca) < CertezaAlta
-                       ? QStringLiteral("Para uma leitura mais segura: luz branca difusa, o "
-                                        "resistor ocupando metade da foto, fundo liso.")
-                       : QString());
+    if (aoVivo_)
+        MostraMensagem(QStringLiteral("Ao vivo: Espaço congela a imagem para conferir e corrigir "
+                                      "as faixas."));
+    else
+        MostraMensagem(Porcento(melhor.confianca) < CertezaAlta
+                           ? QStringLiteral("Para uma leitura mais segura: luz branca difusa, o "
+                                            "resistor ocupando metade da foto, fundo liso.")
+                           : QString());
 
-    // Said by screen readers as soon as the reading changes.
-    lbResultado_->setAccessibleName(QStringLiteral("Leitura: %1, %2").arg(linha, certeza));
+    // Said by screen readers as soon as the reading changes; live, only when it says
+    // something new, not at each of the five readings a second.
+    const QString anuncio = QStringLiteral("Leitura: %1, %2").arg(linha, certeza);
+    if (aoVivo_ && anuncio == lbResultado_->accessibleName())
+        return;
+    lbResultado_->setAccessibleName(anuncio);
     QAccessibleEvent nome(lbResultado_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nome);
     QAccessibleEvent alerta(lbResultado_, QAccessible::Alert);

@@ -7,12 +7,18 @@
 // dragged on the photo says where the resistor is, «Inverter» reads it the other way; each
 // correction ranks the readings again at once (core/LeituraFoto.h). «Usar nas faixas» opens
 // the window by colour on those bands.
+//
+// «Câmera» shows a camera's picture live instead (the camera module, loaded for it): every
+// frame is shown with the bands of the last reading named on it, and a frame is read at a
+// steady rate whenever the worker is free, so a slow reading skips frames and never holds the
+// picture back. Espaço or «Congelar» keeps the frame on show, which is then read as a photo.
 #pragma once
 
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QThreadPool>
 
@@ -21,12 +27,17 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QVideoSink;
 
 namespace bandoro {
 
+class InterfaceCamera;
 class RotuloValor;
+class VideoAoVivo;
 class VistaFoto;
 
 class TfrFoto : public QDialog {
@@ -41,6 +52,16 @@ public:
     void AbreArquivo(const QString &caminho);
     // Reads an image already decoded (pasted), off the GUI thread.
     void LeImagem(const QImage &imagem);
+
+    // Shows and reads the camera `id` live, and remembers it as the one to offer next time.
+    void LigaCamera(const QByteArray &id);
+    // Shows and reads live what is played into the returned sink, as it does a camera's
+    // picture, which passes through the same sink; nullptr when the camera module cannot be
+    // loaded, which the window then says.
+    QVideoSink *AoVivo();
+    // Keeps the frame on show and reads it as a photo.
+    void Congela();
+    bool EstaAoVivo() const { return aoVivo_; }
 
     // The readings of the resistor being read, best first, and the one shown.
     const std::vector<CandidatoFoto> &Candidatos() const { return candidatos_; }
@@ -60,6 +81,14 @@ private:
     void Cola();
     void bnInverterClick();
     void bnUsarClick();
+    void PreencheMenuCameras();
+    // The live picture, made the first time it is needed; nullptr when the camera module
+    // cannot be loaded, which the window then says.
+    VideoAoVivo *Video();
+    void ComecaAoVivo();
+    void ParaAoVivo();
+    void RecebeQuadro(const QImage &quadro);
+    void CameraFalhou(const QString &motivo);
     void EscolheAlternativa(int alternativa);
     // The readings the alternative buttons offer, best first, as indices into candidatos_.
     std::vector<int> Alternativas() const;
@@ -76,6 +105,16 @@ private:
     void MostraMensagem(const QString &mensagem);
 
     const LeitorFoto *leitor_ = nullptr;
+    InterfaceCamera *camera_ = nullptr;
+    VideoAoVivo *video_ = nullptr;
+    bool aoVivo_ = false;
+    // Whether a frame came since the picture went live: until one does, the photo before it
+    // stays, and is what a camera that fails at once falls back to.
+    bool quadroChegou_ = false;
+    QElapsedTimer desdeLeituraAoVivo_;
+    // The live frame the resistors shown were read on, and where the user said to look.
+    QImage quadroLido_;
+    QRect regiaoAoVivo_;
     QThreadPool trabalhador_;
     std::shared_ptr<std::atomic<bool>> cancelado_;
     int geracao_ = 0;
@@ -97,6 +136,10 @@ private:
     QLabel *lbOutras_ = nullptr;
     std::array<QPushButton *, 2> bnAlternativa_{};
     QPushButton *bnAbrir_ = nullptr;
+    QPushButton *bnCamera_ = nullptr;
+    QMenu *menuCameras_ = nullptr;
+    QPushButton *bnCongelar_ = nullptr;
+    QAction *congelar_ = nullptr;
     QPushButton *bnInverter_ = nullptr;
     QPushButton *bnUsar_ = nullptr;
     QPushButton *bnFechar_ = nullptr;

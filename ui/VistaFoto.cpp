@@ -49,6 +49,14 @@ void VistaFoto::DefineImagem(const QImage &imagem)
     update();
 }
 
+void VistaFoto::MostraQuadro(const QImage &quadro)
+{
+    imagem_ = quadro;
+    escalada_ = {};
+    PosicionaCaixas();
+    update();
+}
+
 void VistaFoto::DefineResistores(const std::vector<ResistorLido> &resistores, int atual,
                                  const QStringList &nomesDasFaixas)
 {

@@ -26,6 +26,8 @@ public:
 
     // A new photo, with nothing found on it yet.
     void DefineImagem(const QImage &imagem);
+    // The next frame of a live picture: what was found stays drawn until the next reading.
+    void MostraQuadro(const QImage &quadro);
     // The resistors found and the one being read, with its bands' names in the order they
     // lie on the body from its first end.
     void DefineResistores(const std::vector<ResistorLido> &resistores, int atual,

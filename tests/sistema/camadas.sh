@@ -16,6 +16,7 @@ declare -A abaixo=(
     [report]="core config"
     [ui]="core config contratos plataforma report"
     [visualizacao]="core config report ui"
+    [camera]="core ui"
     [linhacomando]="core config contratos"
     [programa]="core config contratos linhacomando plataforma"
 )
