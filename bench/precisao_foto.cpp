@@ -1,6 +1,6 @@
 // How well the photo reader reads labelled photos, and how fast, on one core:
 //   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas]
-//                 [--enquadramentos] [--desenha PASTA_SAIDA] [--detalhes]
+//                 [--enquadramentos] [--altura PIXELS] [--desenha PASTA_SAIDA] [--detalhes]
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). Each photo is decoded
 // as the program decodes it (the reader's own `abre`: Qt, turned as its EXIF data says) and read
 // through the reader's door, as the program reads it. Printed: the photos read, the band-level
@@ -21,7 +21,8 @@
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
 // upright, and the photo turned by 30° and cropped round the body with a margin, from where
 // the reader finds the body in the full photo. --desenha writes each photo with the bodies and
-// bands found drawn on it.
+// bands found drawn on it. --altura reads each photo scaled down, as a camera would give it,
+// until its shorter side has that many pixels: what the live camera's format is chosen by.
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
@@ -188,6 +189,7 @@ int main(int argc, char *argv[])
     QString pasta, lista, saida;
     Parte parte = Parte::Ajuste;
     bool enquadramentos = false, detalhes = false;
+    int altura = 0;
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString &argumento = argumentos[i];
         if (argumento == QLatin1String("--lista") && i + 1 < argumentos.size()) {
@@ -199,6 +201,8 @@ int main(int argc, char *argv[])
             }
         } else if (argumento == QLatin1String("--desenha") && i + 1 < argumentos.size()) {
             saida = argumentos[++i];
+        } else if (argumento == QLatin1String("--altura") && i + 1 < argumentos.size()) {
+            altura = argumentos[++i].toInt();
         } else if (argumento == QLatin1String("--enquadramentos")) {
             enquadramentos = true;
         } else if (argumento == QLatin1String("--detalhes")) {
@@ -213,7 +217,7 @@ int main(int argc, char *argv[])
     if (pasta.isEmpty()) {
         std::fprintf(stderr, "uso: precisao_foto PASTA [--lista arquivos.txt] "
                              "[--parte ajuste|teste|todas] [--enquadramentos] "
-                             "[--desenha PASTA_SAIDA] [--detalhes]\n");
+                             "[--altura PIXELS] [--desenha PASTA_SAIDA] [--detalhes]\n");
         return 2;
     }
     QString erro;
@@ -234,7 +238,11 @@ int main(int argc, char *argv[])
         resultado.foto = &foto;
         const auto comeco = Relogio::now();
         QString erro;
-        const QImage imagem = leitor->abre(caminho, erro);
+        QImage imagem = leitor->abre(caminho, erro);
+        if (altura > 0 && std::min(imagem.width(), imagem.height()) > altura)
+            imagem = imagem.width() < imagem.height()
+                         ? imagem.scaledToWidth(altura, Qt::SmoothTransformation)
+                         : imagem.scaledToHeight(altura, Qt::SmoothTransformation);
         const auto decodificada = Relogio::now();
         if (imagem.isNull()) {
             ++semLeitura;

@@ -14,10 +14,10 @@ struct FormatoCamera {
     double quadrosPorSegundo = 0;
 };
 
-// Pictures whose shorter side has this many pixels read as well as the photos the reader was
-// measured on (bench/precisao_foto --altura); fewer lose the thin bands of a resistor that
-// fills half the picture.
-inline constexpr int AlturaParaLer = 720;
+// Pictures whose shorter side has this many pixels read as well as the photos at full size
+// (bench/precisao_foto --altura, on the photos the reader was tuned on: 96 % of values right
+// in first place from 540 lines, as at 1080; 88 % at 480).
+inline constexpr int AlturaParaLer = 540;
 // Below this rate the live picture no longer follows the part as it is turned.
 inline constexpr double QuadrosParaAcompanhar = 10;
 

@@ -23,6 +23,8 @@ void TstFormatoCamera::escolhe_data()
     const std::vector<FormatoCamera> webcam{
         {1920, 1080, 30}, {1280, 720, 30}, {1280, 720, 10}, {640, 480, 30}, {320, 240, 30}};
     QTest::newRow("webcam-720p-e-nao-1080p") << webcam << 1;
+    QTest::newRow("webcam-com-540p")
+        << std::vector<FormatoCamera>{{1280, 720, 30}, {960, 540, 30}, {640, 480, 30}} << 1;
     QTest::newRow("mesmo-tamanho-o-mais-rapido")
         << std::vector<FormatoCamera>{{1280, 720, 10}, {1280, 720, 30}} << 1;
     // Uncompressed 1080p over USB 2 gives 5 frames a second; compressed, 30.
