@@ -254,6 +254,7 @@ def foto():
     linhas = le_janela("foto")
     for esperado in ("[image] Foto — Faixas: Amarelo, Violeta, Vermelho, Dourado",
                      "[push button] Abrir… — Abre uma foto (Ctrl+O); Ctrl+V lê a imagem copiada",
+                     "[push button] Câmera — Lê o resistor ao vivo, pela câmera ou pelo microscópio",
                      "[push button] Inverter — Lê as faixas a partir da outra ponta",
                      "[push button] Usar nas faixas — Abre a janela Por Cor com estas faixas",
                      "[push button] Fechar — Fecha esta janela"):
