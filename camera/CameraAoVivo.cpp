@@ -59,6 +59,7 @@ CameraAoVivo::~CameraAoVivo()
 QVideoSink *CameraAoVivo::LigaSaida()
 {
     Desliga();
+    ++ligacao_;
     silencio_.start();
     return &saida_;
 }
@@ -66,6 +67,7 @@ QVideoSink *CameraAoVivo::LigaSaida()
 void CameraAoVivo::LigaCamera(const QByteArray &id)
 {
     Desliga();
+    ++ligacao_;
     const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
     const auto camera = std::find_if(cameras.begin(), cameras.end(),
                                      [&id](const QCameraDevice &c) { return c.id() == id; });
@@ -138,9 +140,15 @@ void CameraAoVivo::Entrega()
 void CameraAoVivo::Falha(const QString &motivo)
 {
     Desliga();
-    // Later, so that whoever started the camera has finished before it hears of the failure.
+    // Later, so that whoever started the camera has finished before it hears of the failure;
+    // not at all if another camera has been started by then.
     QMetaObject::invokeMethod(
-        this, [this, motivo] { Q_EMIT Falhou(motivo); }, Qt::QueuedConnection);
+        this,
+        [this, motivo, ligacao = ligacao_] {
+            if (ligacao == ligacao_)
+                Q_EMIT Falhou(motivo);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace bandoro

@@ -42,6 +42,8 @@ private:
     QMediaDevices dispositivos_;
     std::unique_ptr<QCamera> camera_;
     QByteArray id_;
+    // Counts the cameras (and sinks) started, so that a failure heard late is of this one.
+    int ligacao_ = 0;
     // A camera that films nothing for this long is given up (some report no error when
     // another program has them).
     QTimer silencio_;
