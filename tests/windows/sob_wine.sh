@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The Windows build, proven under Wine, when scripts/package-windows has made it (skipped,
 # saying so, otherwise): the cross-built suites pass offscreen; the installer installs
-# silently into a private Wine prefix; the installed program carries its icon and version,
-# answers a command line, starts on a private X server with the real windows platform,
-# answers its start-up message and has its colours window stepped to 4-7-3-Dourado through
-# real input, reading 47.000, and shows the colour chart's preview, which saves it as PDF;
-# and the uninstaller leaves nothing behind. Screenshots, and the PDF the program saved, go
-# to SCREENSHOTS_DIR when given.
+# silently into a private Wine prefix, with every library its programs and plugins import;
+# the installed program carries its icon and version, answers a command line and reads a
+# photo, starts on a private X server with the real windows platform, answers its start-up
+# message and has its colours window stepped to 4-7-3-Dourado through real input, reading
+# 47.000, reads a photo opened through the photo window's file dialog, and shows the colour
+# chart's preview, which saves it as PDF; and the uninstaller leaves nothing behind.
+# Screenshots, and the PDF the program saved, go to SCREENSHOTS_DIR when given.
 #   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
 windows=$(realpath "$1")
@@ -36,9 +37,9 @@ cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/dr
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 wineserver --wait
 
-# The suites, cross-built, with the Qt they were built against.
+# The suites, cross-built, with the Qt they were built against (the first of the prefixes).
 obj="$windows/obj"
-qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$obj/CMakeCache.txt")
+qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=\([^;]*\).*/\1/p' "$obj/CMakeCache.txt")
 # Qt looks for its platform plugins beside the program: a platform it cannot load stops the
 # program with a message box, which nobody would answer.
 mkdir -p "$obj/bin/platforms"
@@ -77,10 +78,21 @@ wine "$instalador" /S
 wineserver --wait
 pasta="$WINEPREFIX/drive_c/Program Files/Bandoro"
 programa="C:\\Program Files\\Bandoro\\bandoro.exe"
-for arquivo in bandoro.exe libbandoro_core.dll bandoro_ui.dll Qt6Widgets.dll \
-        platforms/qwindows.dll Desinstalar.exe; do
+for arquivo in bandoro.exe libbandoro_core.dll bandoro_ui.dll libbandoro_foto.dll \
+        libopencv_imgproc.dll Qt6Widgets.dll Qt6Multimedia.dll platforms/qwindows.dll \
+        multimedia/windowsmediaplugin.dll Desinstalar.exe; do
     [ -e "$pasta/$arquivo" ] || falha "not installed: $arquivo"
 done
+# Each library a program or plugin imports is installed beside the programs or is Windows'
+# own: in its system folder, or one of its API sets (api-ms-win-*), which name no file.
+sistema="$WINEPREFIX/drive_c/windows/system32"
+while read -r binario; do
+    for dll in $(x86_64-w64-mingw32-objdump -p "$binario" | sed -n 's/^\s*DLL Name: //p'); do
+        [[ ${dll,,} == api-ms-win-* ]] ||
+            [ -n "$(find "$pasta" "$sistema" -maxdepth 1 -iname "$dll" -print -quit)" ] ||
+            falha "${binario#"$pasta"/} imports $dll, which is not installed"
+    done
+done < <(find "$pasta" -name '*.dll' -o -name '*.exe' -o -name '*.com')
 [ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Bandoro.lnk" ] ||
     falha "no Start-menu entry"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' /v UninstallString \
@@ -94,6 +106,11 @@ grep -q "VALUE \"ProductVersion\", \"$versao\"" <<<"$recursos" ||
 linha=$(wine "$programa" --cor amarelo violeta laranja dourado 2>/dev/null | tr -d '\r')
 esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
 [ "$linha" = "$esperada" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
+
+foto_4k7="Z:${raiz//\//\\}\\tests\\fotos\\sintetico-4k7.jpg"
+leitura_4k7="4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7"
+linha=$(wine "$programa" --foto "$foto_4k7" 2>/dev/null | tr -d '\r')
+[[ $linha == "$leitura_4k7 — confiança "* ]] && echo "PASS: $linha" || falha "--foto gave «$linha»"
 
 # The windows, with Windows' own platform plugin, driven with real input (XTEST).
 # Waits for a window and gives it the keyboard, as a window manager would: there is none on
@@ -155,6 +172,32 @@ copiado=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
     falha "the colours window copied «$copiado»"
 tecla alt+f
 espera_fechar "Bandoro $versao - Por Cor"
+sai
+
+# The photo window, from the main one's Ctrl+F, reads a photo opened through its file dialog.
+inicia
+espera_janela "Bandoro $versao"
+tecla ctrl+f
+espera_janela "Bandoro $versao - Foto"
+tecla ctrl+o
+espera_janela "Abrir foto"
+xdotool type --delay 40 "$foto_4k7"
+tecla Return
+espera_fechar "Abrir foto"
+espera_janela "Bandoro $versao - Foto"
+# Ctrl+C copies the reading once there is one.
+copiado=
+for _ in $(seq 60); do
+    tecla ctrl+c
+    copiado=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    [[ $copiado == "4.700 Ω"* ]] && break
+    sleep 0.5
+done
+captura foto
+[[ $copiado == "${leitura_4k7%% — *}"* ]] && echo "PASS: the photo window reads ${copiado%% (*}" ||
+    falha "the photo window copied «$copiado»"
+tecla alt+f
+espera_fechar "Bandoro $versao - Foto"
 sai
 
 # The chart's preview, from the table window the program opens after its main one; Salvar
