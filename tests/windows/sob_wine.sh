@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Windows build, proven under Wine, when scripts/package-windows has made it (skipped,
 # saying so, otherwise): the cross-built suites pass offscreen; the installer installs
-# silently into a private Wine prefix, with every library its programs and plugins import;
-# the installed program carries its icon and version, answers a command line and reads a
-# photo, starts on a private X server with the real windows platform, answers its start-up
-# message and has its colours window stepped to 4-7-3-Dourado through real input, reading
-# 47.000, reads a photo opened through the photo window's file dialog, and shows the colour
-# chart's preview, which saves it as PDF; and the uninstaller leaves nothing behind.
+# silently into a private Wine prefix, with every library its programs and plugins import,
+# and adds its folder to the user's PATH; the installed program carries its icon and
+# version; typed in cmd.exe, `bandoro` (found by PATH, bandoro.com) answers command lines on
+# the console's standard output and error with the status %ERRORLEVEL% shows, reads a photo,
+# and starts the windows without waiting for them; the program starts on a private X server
+# with the real windows platform, answers its start-up message and has its colours window
+# stepped to 4-7-3-Dourado through real input, reading 47.000, reads a photo opened through
+# the photo window's file dialog, and shows the colour chart's preview, which saves it as
+# PDF; and the uninstaller leaves nothing behind, the user's PATH as it was before.
 # Screenshots, and the PDF the program saved, go to SCREENSHOTS_DIR when given.
 #   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
@@ -73,12 +76,22 @@ for teste in "$obj"/bin/tst_*.exe; do
     fi
 done
 
+# The user's own PATH, which the installer appends its folder to and the uninstaller gives
+# back as it was.
+path_usuario() {
+    wine reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *Path *REG_[A-Z_]* *//p'
+}
+path_antes='C:\ferramentas;%SystemRoot%\ferramentas'
+mkdir -p "$WINEPREFIX/drive_c/ferramentas" "$WINEPREFIX/drive_c/windows/ferramentas"
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$path_antes" /f >/dev/null 2>&1
+
 # Installed silently, as a school's administrator would.
 wine "$instalador" /S
 wineserver --wait
 pasta="$WINEPREFIX/drive_c/Program Files/Bandoro"
 programa="C:\\Program Files\\Bandoro\\bandoro.exe"
-for arquivo in bandoro.exe libbandoro_core.dll bandoro_ui.dll libbandoro_foto.dll \
+for arquivo in bandoro.exe bandoro.com libbandoro_core.dll bandoro_ui.dll libbandoro_foto.dll \
         libopencv_imgproc.dll Qt6Widgets.dll Qt6Multimedia.dll platforms/qwindows.dll \
         multimedia/windowsmediaplugin.dll Desinstalar.exe; do
     [ -e "$pasta/$arquivo" ] || falha "not installed: $arquivo"
@@ -93,6 +106,8 @@ while read -r binario; do
             falha "${binario#"$pasta"/} imports $dll, which is not installed"
     done
 done < <(find "$pasta" -name '*.dll' -o -name '*.exe' -o -name '*.com')
+[ "$(path_usuario)" = "$path_antes;C:\Program Files\Bandoro" ] ||
+    falha "the user's PATH after installing is «$(path_usuario)»"
 [ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Bandoro.lnk" ] ||
     falha "no Start-menu entry"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' /v UninstallString \
@@ -107,10 +122,26 @@ linha=$(wine "$programa" --cor amarelo violeta laranja dourado 2>/dev/null | tr 
 esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
 [ "$linha" = "$esperada" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
 
+# In cmd.exe, in a folder of its own: `bandoro` is found by the user's PATH, and answers on
+# the console's own output and error, with its status in %ERRORLEVEL%.
 foto_4k7="Z:${raiz//\//\\}\\tests\\fotos\\sintetico-4k7.jpg"
 leitura_4k7="4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7"
-linha=$(wine "$programa" --foto "$foto_4k7" 2>/dev/null | tr -d '\r')
-[[ $linha == "$leitura_4k7 — confiança "* ]] && echo "PASS: $linha" || falha "--foto gave «$linha»"
+mkdir -p "$WINEPREFIX/drive_c/prompt"
+printf '%s\r\n' '@echo off' 'cd /d C:\prompt' \
+    'bandoro --cor amarelo violeta laranja dourado' 'echo estado %ERRORLEVEL%' \
+    'bandoro --cor amarelo roxo' 'echo estado %ERRORLEVEL%' \
+    "bandoro --foto $foto_4k7" 'echo estado %ERRORLEVEL%' \
+    > "$WINEPREFIX/drive_c/prompt/comandos.bat"
+saida=$(cd "$servidores_pasta" && wine cmd /c 'C:\prompt\comandos.bat' 2>"$servidores_pasta/erros" |
+    tr -d '\r')
+erros=$(tr -d '\r' <"$servidores_pasta/erros")
+esperada=$(printf '%s\n' "$esperada" 'estado 0' 'estado 2' "$leitura_4k7 — confiança ")
+if [[ $saida == "$esperada"*$'\n'"estado 0" ]] &&
+    [[ $erros == "bandoro: "*roxo*" não é uma cor do código" ]]; then
+    echo "PASS: bandoro.com in cmd.exe, found by PATH: answers, statuses 0 and 2, the photo read"
+else
+    falha "in cmd.exe, bandoro gave «$saida» on its output and «$erros» on its error"
+fi
 
 # The windows, with Windows' own platform plugin, driven with real input (XTEST).
 # Waits for a window and gives it the keyboard, as a window manager would: there is none on
@@ -174,8 +205,12 @@ tecla alt+f
 espera_fechar "Bandoro $versao - Por Cor"
 sai
 
-# The photo window, from the main one's Ctrl+F, reads a photo opened through its file dialog.
-inicia
+# Typed in cmd.exe without a request, `bandoro` starts the windows and returns at once. The
+# photo window, from the main one's Ctrl+F, reads a photo opened through its file dialog.
+(cd "$servidores_pasta" && timeout 30 wine cmd /c 'cd /d C:\prompt & bandoro') >/dev/null 2>&1 ||
+    falha "cmd.exe did not come back from starting the windows"
+espera_janela "Informação"
+tecla Return
 espera_janela "Bandoro $versao"
 tecla ctrl+f
 espera_janela "Bandoro $versao - Foto"
@@ -237,5 +272,7 @@ wineserver --wait
 if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' >/dev/null 2>&1; then
     falha "the uninstaller's registration was left"
 fi
+[ "$(path_usuario)" = "$path_antes" ] ||
+    falha "the user's PATH after uninstalling is «$(path_usuario)»"
 ((falhas == 0)) && echo "the Windows build passes under Wine"
 exit $((falhas > 0))
