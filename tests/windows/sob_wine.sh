@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
 # The Windows build, proven under Wine, when scripts/package-windows has made it (skipped,
-# saying so, otherwise): the cross-built suites pass offscreen; the installer installs
-# silently into a private Wine prefix, with every library its programs and plugins import,
-# and adds its folder to the user's PATH; the installed program carries its icon and
-# version; typed in cmd.exe, `bandoro` (found by PATH, bandoro.com) answers command lines on
-# the console's standard output and error with the status %ERRORLEVEL% shows, reads a photo,
-# and starts the windows without waiting for them; the program starts on a private X server
-# with the real windows platform, answers its start-up message and has its colours window
-# stepped to 4-7-3-Dourado through real input, reading 47.000, reads a photo opened through
-# the photo window's file dialog, and shows the colour chart's preview, which saves it as
-# PDF; and the uninstaller leaves nothing behind, the user's PATH as it was before.
-# Screenshots, and the PDF the program saved, go to SCREENSHOTS_DIR when given.
-#   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
+# saying so, otherwise; with --exige, as in CI, its absence fails): the cross-built suites
+# pass offscreen; the installer installs silently into a private Wine prefix, with every
+# library its programs and plugins import, and adds its folder to the user's PATH; the
+# installed program carries its icon and version; typed in cmd.exe, `bandoro` (found by
+# PATH, bandoro.com) answers command lines on the console's standard output and error with
+# the status %ERRORLEVEL% shows, reads a photo, and starts the windows without waiting for
+# them; the program starts on a private X server with the real windows platform, answers
+# its start-up message and has its colours window stepped to 4-7-3-Dourado through real
+# input, reading 47.000, reads a photo opened through the photo window's file dialog, and
+# shows the colour chart's preview, which saves it as PDF; and the uninstaller leaves
+# nothing behind, the user's PATH as it was before. Screenshots, and the PDF the program
+# saved, go to SCREENSHOTS_DIR when given.
+#   sob_wine.sh [--exige] BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
+exige=
+if [ "${1:-}" = --exige ]; then
+    exige=1
+    shift
+fi
 windows=$(realpath "$1")
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 versao=$(sed -n 's/^project(Bandoro VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
 instalador="$windows/Bandoro-$versao-setup.exe"
 if [ ! -e "$instalador" ]; then
+    if [ -n "$exige" ]; then
+        echo "FAIL: no Windows build ($instalador)" >&2
+        exit 1
+    fi
     echo "SKIP: no Windows build ($instalador): scripts/package-windows makes it"
     exit 77
 fi
