@@ -1,6 +1,8 @@
 // The program: answers its command line with the core alone, or loads the windows' library
 // and runs the windows. Only what the command line needs is linked in, so that an answer
 // costs about what a bare Qt Core program costs to start, without the display libraries.
+// Built a second time for Windows' console (BANDORO_CONSOLE, bandoro.com), which starts the
+// window program, bandoro.exe, for the windows instead.
 #include "contratos/BibliotecaJanelas.h"
 #include "contratos/LeitorFoto.h"
 #include "linhacomando/LinhaComando.h"
@@ -12,20 +14,24 @@
 #endif
 
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
 #include <string>
 
 namespace {
 
 #ifdef _WIN32
-// Beside the program, where the installer puts every library.
-void *AbreBiblioteca(const char *arquivo)
+// Where the installer puts the programs and every library.
+std::filesystem::path PastaDoPrograma()
 {
     wchar_t programa[MAX_PATH];
     const DWORD tamanho = GetModuleFileNameW(nullptr, programa, MAX_PATH);
-    const std::filesystem::path caminho =
-        std::filesystem::path(std::wstring(programa, tamanho)).parent_path() / arquivo;
-    return LoadLibraryW(caminho.c_str());
+    return std::filesystem::path(std::wstring(programa, tamanho)).parent_path();
+}
+
+void *AbreBiblioteca(const char *arquivo)
+{
+    return LoadLibraryW((PastaDoPrograma() / arquivo).c_str());
 }
 
 void *FuncaoDe(void *biblioteca, const char *nome, const char *arquivo, std::string &erro)
@@ -39,6 +45,36 @@ void *FuncaoDe(void *biblioteca, const char *nome, const char *arquivo, std::str
     return funcao;
 }
 
+#ifdef BANDORO_CONSOLE
+// The windows are the window program's: started with this program's arguments, without this
+// console, and not waited for, as cmd.exe does not wait for a window program either.
+int IniciaJanelas()
+{
+    // The arguments as typed, after this program's own name (quoted, or up to the first
+    // blank, as Windows reads it), so that they reach the window program untouched.
+    const wchar_t *argumentos = GetCommandLineW();
+    if (*argumentos == L'"') {
+        argumentos = std::wcschr(argumentos + 1, L'"');
+        argumentos = argumentos ? argumentos + 1 : L"";
+    } else {
+        argumentos += std::wcscspn(argumentos, L" \t");
+    }
+    const std::filesystem::path janelas = PastaDoPrograma() / BANDORO_PROGRAMA_JANELAS;
+    std::wstring comando = L'"' + janelas.wstring() + L'"' + argumentos;
+    STARTUPINFOW inicio{};
+    inicio.cb = sizeof inicio;
+    PROCESS_INFORMATION processo{};
+    if (!CreateProcessW(janelas.c_str(), comando.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                        nullptr, nullptr, &inicio, &processo)) {
+        std::fprintf(stderr, "bandoro: erro %lu ao iniciar %s\n", GetLastError(),
+                     BANDORO_PROGRAMA_JANELAS);
+        return 1;
+    }
+    CloseHandle(processo.hThread);
+    CloseHandle(processo.hProcess);
+    return 0;
+}
+#else
 // A window program has no console of its own: a command line typed in cmd.exe answers in the
 // console it was typed in.
 void UsaConsoleDoPai()
@@ -48,6 +84,7 @@ void UsaConsoleDoPai()
         std::freopen("CONOUT$", "w", stderr);
     }
 }
+#endif
 #else
 // Beside the program when built, in its private folder when installed: looked for from the
 // program's own place, as a run path is not followed when the sanitizers stand between the
@@ -105,12 +142,14 @@ const bandoro::LeitorFoto *CarregaLeitorFoto(std::string &erro)
 int main(int argc, char *argv[])
 {
     if (bandoro::PedeLinhaComando(argc, argv)) {
-#ifdef _WIN32
+#if defined(_WIN32) && !defined(BANDORO_CONSOLE)
         UsaConsoleDoPai();
 #endif
         return bandoro::ExecutaLinhaComando(argc, argv, {CarregaPintura, CarregaLeitorFoto});
     }
-
+#ifdef BANDORO_CONSOLE
+    return IniciaJanelas();
+#else
     std::string erro;
     using Executa = decltype(&bandoro_executa_janelas);
     const auto executa =
@@ -120,4 +159,5 @@ int main(int argc, char *argv[])
         return 1;
     }
     return executa(argc, argv);
+#endif
 }

@@ -19,9 +19,13 @@ UninstallIcon "${ICONE}"
 BrandingText "${NOME} ${VERSAO}"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "StrFunc.nsh"
+!include "WinMessages.nsh"
 !define MUI_ICON "${ICONE}"
 !define MUI_UNICON "${ICONE}"
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\bandoro.exe"
@@ -29,6 +33,9 @@ BrandingText "${NOME} ${VERSAO}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "PortugueseBR"
+
+${StrStr}
+${UnStrRep}
 
 Function .onInit
     SetRegView 64
@@ -39,6 +46,7 @@ Function un.onInit
 FunctionEnd
 
 Section "Bandoro"
+    SectionIn RO
     !include "${SAIDA}/instala.nsh"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\Desinstalar.exe"
@@ -57,10 +65,52 @@ Section "Bandoro"
     WriteRegDWORD HKLM "${CHAVE_DESINSTALAR}" "NoRepair" 1
 SectionEnd
 
+; Typed in cmd.exe, `bandoro` is found in any folder (bandoro.com, which answers commands and
+; starts bandoro.exe for the windows): the folder is appended to the user's own PATH, once,
+; and the uninstaller takes out what was added. NSIS holds at most NSIS_MAX_STRLEN characters
+; in a variable: a PATH that may not fit is left as it is rather than written back cut short.
+Section "Adicionar ao PATH do usuário (comando bandoro no Prompt)"
+    ReadRegStr $0 HKCU "Environment" "Path"
+    StrLen $1 "$0;$INSTDIR;"
+    ${If} $1 >= ${NSIS_MAX_STRLEN}
+        DetailPrint "O PATH do usuário é longo demais: não foi alterado."
+        Return
+    ${EndIf}
+    ${StrStr} $1 ";$0;" ";$INSTDIR;"
+    ${If} $1 != ""
+        Return
+    ${EndIf}
+    ${If} $0 == ""
+        WriteRegExpandStr HKCU "Environment" "Path" "$INSTDIR"
+    ${Else}
+        WriteRegExpandStr HKCU "Environment" "Path" "$0;$INSTDIR"
+    ${EndIf}
+    WriteRegDWORD HKLM "${CHAVE_DESINSTALAR}" "AcrescentouAoPath" 1
+    SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+SectionEnd
+
 Section "Uninstall"
     !include "${SAIDA}/desinstala.nsh"
     Delete "$INSTDIR\Desinstalar.exe"
     RMDir "$INSTDIR"
+
+    ; The folder out of the user's PATH, wherever it is in it, the rest as it was: between
+    ; semicolons added at both ends, and those two taken off again.
+    ReadRegDWORD $0 HKLM "${CHAVE_DESINSTALAR}" "AcrescentouAoPath"
+    ReadRegStr $1 HKCU "Environment" "Path"
+    StrLen $2 ";$1;"
+    ${If} $0 == 1
+    ${AndIf} $2 < ${NSIS_MAX_STRLEN}
+        ${UnStrRep} $1 ";$1;" ";$INSTDIR;" ";"
+        StrCpy $1 $1 "" 1
+        StrCpy $1 $1 -1
+        ${If} $1 == ""
+            DeleteRegValue HKCU "Environment" "Path"
+        ${Else}
+            WriteRegExpandStr HKCU "Environment" "Path" "$1"
+        ${EndIf}
+        SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+    ${EndIf}
 
     SetShellVarContext all
     Delete "$SMPROGRAMS\Bandoro.lnk"

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -313,16 +312,14 @@ void TesteJanelaPrincipal::menuDeContexto()
 // `bandoro FOTO.jpg`: the photo window opens over the main one, reading that photo.
 void TesteJanelaPrincipal::abreFotoPedida()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the photo reader is not built for Windows yet");
-#endif
     const auto principal = CriaPrincipal();
     QString resultado;
     modais_->Espera([&](QWidget *janela) {
         auto *foto = qobject_cast<TfrFoto *>(janela);
         QVERIFY(foto);
-        QSignalSpy leu(foto, &TfrFoto::Leu);
-        QVERIFY(!foto->Lendo() || leu.wait(20000));
+        // Polled rather than spied on: built with MinGW, the signal's address taken here is
+        // not the library's own, so a spy on it is not valid on Windows.
+        QTRY_VERIFY_WITH_TIMEOUT(!foto->Lendo(), 20000);
         resultado = foto->findChild<QLabel *>(QStringLiteral("lbResultado"))->text();
         foto->reject();
     });

@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # The Windows build, proven under Wine, when scripts/package-windows has made it (skipped,
-# saying so, otherwise): the cross-built suites pass offscreen; the installer installs
-# silently into a private Wine prefix; the installed program carries its icon and version,
-# answers a command line, starts on a private X server with the real windows platform,
-# answers its start-up message and has its colours window stepped to 4-7-3-Dourado through
-# real input, reading 47.000, and shows the colour chart's preview, which saves it as PDF;
-# and the uninstaller leaves nothing behind. Screenshots, and the PDF the program saved, go
-# to SCREENSHOTS_DIR when given.
-#   sob_wine.sh BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
+# saying so, otherwise; with --exige, as in CI, its absence fails): the cross-built suites
+# pass offscreen; the installer installs silently into a private Wine prefix, with every
+# library its programs and plugins import, and adds its folder to the user's PATH; the
+# installed program carries its icon and version; typed in cmd.exe, `bandoro` (found by
+# PATH, bandoro.com) answers command lines on the console's standard output and error with
+# the status %ERRORLEVEL% shows, reads a photo, and starts the windows without waiting for
+# them; the program starts on a private X server with the real windows platform, answers
+# its start-up message and has its colours window stepped to 4-7-3-Dourado through real
+# input, reading 47.000, reads a photo opened through the photo window's file dialog, and
+# shows the colour chart's preview, which saves it as PDF; and the uninstaller leaves
+# nothing behind, the user's PATH as it was before. Screenshots, and the PDF the program
+# saved, go to SCREENSHOTS_DIR when given.
+#   sob_wine.sh [--exige] BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
+exige=
+if [ "${1:-}" = --exige ]; then
+    exige=1
+    shift
+fi
 windows=$(realpath "$1")
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 versao=$(sed -n 's/^project(Bandoro VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
 instalador="$windows/Bandoro-$versao-setup.exe"
 if [ ! -e "$instalador" ]; then
+    if [ -n "$exige" ]; then
+        echo "FAIL: no Windows build ($instalador)" >&2
+        exit 1
+    fi
     echo "SKIP: no Windows build ($instalador): scripts/package-windows makes it"
     exit 77
 fi
@@ -36,9 +50,9 @@ cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/dr
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
 wineserver --wait
 
-# The suites, cross-built, with the Qt they were built against.
+# The suites, cross-built, with the Qt they were built against (the first of the prefixes).
 obj="$windows/obj"
-qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$obj/CMakeCache.txt")
+qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=\([^;]*\).*/\1/p' "$obj/CMakeCache.txt")
 # Qt looks for its platform plugins beside the program: a platform it cannot load stops the
 # program with a message box, which nobody would answer.
 mkdir -p "$obj/bin/platforms"
@@ -72,15 +86,38 @@ for teste in "$obj"/bin/tst_*.exe; do
     fi
 done
 
+# The user's own PATH, which the installer appends its folder to and the uninstaller gives
+# back as it was.
+path_usuario() {
+    wine reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *Path *REG_[A-Z_]* *//p'
+}
+path_antes='C:\ferramentas;%SystemRoot%\ferramentas'
+mkdir -p "$WINEPREFIX/drive_c/ferramentas" "$WINEPREFIX/drive_c/windows/ferramentas"
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$path_antes" /f >/dev/null 2>&1
+
 # Installed silently, as a school's administrator would.
 wine "$instalador" /S
 wineserver --wait
 pasta="$WINEPREFIX/drive_c/Program Files/Bandoro"
 programa="C:\\Program Files\\Bandoro\\bandoro.exe"
-for arquivo in bandoro.exe libbandoro_core.dll bandoro_ui.dll Qt6Widgets.dll \
-        platforms/qwindows.dll Desinstalar.exe; do
+for arquivo in bandoro.exe bandoro.com libbandoro_core.dll bandoro_ui.dll libbandoro_foto.dll \
+        libopencv_imgproc.dll Qt6Widgets.dll Qt6Multimedia.dll platforms/qwindows.dll \
+        multimedia/windowsmediaplugin.dll Desinstalar.exe; do
     [ -e "$pasta/$arquivo" ] || falha "not installed: $arquivo"
 done
+# Each library a program or plugin imports is installed beside the programs or is Windows'
+# own: in its system folder, or one of its API sets (api-ms-win-*), which name no file.
+sistema="$WINEPREFIX/drive_c/windows/system32"
+while read -r binario; do
+    for dll in $(x86_64-w64-mingw32-objdump -p "$binario" | sed -n 's/^\s*DLL Name: //p'); do
+        [[ ${dll,,} == api-ms-win-* ]] ||
+            [ -n "$(find "$pasta" "$sistema" -maxdepth 1 -iname "$dll" -print -quit)" ] ||
+            falha "${binario#"$pasta"/} imports $dll, which is not installed"
+    done
+done < <(find "$pasta" -name '*.dll' -o -name '*.exe' -o -name '*.com')
+[ "$(path_usuario)" = "$path_antes;C:\Program Files\Bandoro" ] ||
+    falha "the user's PATH after installing is «$(path_usuario)»"
 [ -e "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Bandoro.lnk" ] ||
     falha "no Start-menu entry"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' /v UninstallString \
@@ -94,6 +131,27 @@ grep -q "VALUE \"ProductVersion\", \"$versao\"" <<<"$recursos" ||
 linha=$(wine "$programa" --cor amarelo violeta laranja dourado 2>/dev/null | tr -d '\r')
 esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
 [ "$linha" = "$esperada" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
+
+# In cmd.exe, in a folder of its own: `bandoro` is found by the user's PATH, and answers on
+# the console's own output and error, with its status in %ERRORLEVEL%.
+foto_4k7="Z:${raiz//\//\\}\\tests\\fotos\\sintetico-4k7.jpg"
+leitura_4k7="4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7"
+mkdir -p "$WINEPREFIX/drive_c/prompt"
+printf '%s\r\n' '@echo off' 'cd /d C:\prompt' \
+    'bandoro --cor amarelo violeta laranja dourado' 'echo estado %ERRORLEVEL%' \
+    'bandoro --cor amarelo roxo' 'echo estado %ERRORLEVEL%' \
+    "bandoro --foto $foto_4k7" 'echo estado %ERRORLEVEL%' \
+    > "$WINEPREFIX/drive_c/prompt/comandos.bat"
+saida=$(cd "$servidores_pasta" && wine cmd /c 'C:\prompt\comandos.bat' 2>"$servidores_pasta/erros" |
+    tr -d '\r')
+erros=$(tr -d '\r' <"$servidores_pasta/erros")
+esperada=$(printf '%s\n' "$esperada" 'estado 0' 'estado 2' "$leitura_4k7 — confiança ")
+if [[ $saida == "$esperada"*$'\n'"estado 0" ]] &&
+    [[ $erros == "bandoro: "*roxo*" não é uma cor do código" ]]; then
+    echo "PASS: bandoro.com in cmd.exe, found by PATH: answers, statuses 0 and 2, the photo read"
+else
+    falha "in cmd.exe, bandoro gave «$saida» on its output and «$erros» on its error"
+fi
 
 # The windows, with Windows' own platform plugin, driven with real input (XTEST).
 # Waits for a window and gives it the keyboard, as a window manager would: there is none on
@@ -157,6 +215,36 @@ tecla alt+f
 espera_fechar "Bandoro $versao - Por Cor"
 sai
 
+# Typed in cmd.exe without a request, `bandoro` starts the windows and returns at once. The
+# photo window, from the main one's Ctrl+F, reads a photo opened through its file dialog.
+(cd "$servidores_pasta" && timeout 30 wine cmd /c 'cd /d C:\prompt & bandoro') >/dev/null 2>&1 ||
+    falha "cmd.exe did not come back from starting the windows"
+espera_janela "Informação"
+tecla Return
+espera_janela "Bandoro $versao"
+tecla ctrl+f
+espera_janela "Bandoro $versao - Foto"
+tecla ctrl+o
+espera_janela "Abrir foto"
+xdotool type --delay 40 "$foto_4k7"
+tecla Return
+espera_fechar "Abrir foto"
+espera_janela "Bandoro $versao - Foto"
+# Ctrl+C copies the reading once there is one.
+copiado=
+for _ in $(seq 60); do
+    tecla ctrl+c
+    copiado=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    [[ $copiado == "4.700 Ω"* ]] && break
+    sleep 0.5
+done
+captura foto
+[[ $copiado == "${leitura_4k7%% — *}"* ]] && echo "PASS: the photo window reads ${copiado%% (*}" ||
+    falha "the photo window copied «$copiado»"
+tecla alt+f
+espera_fechar "Bandoro $versao - Foto"
+sai
+
 # The chart's preview, from the table window the program opens after its main one; Salvar
 # writes the PDF where the user types it.
 inicia --janela tabela
@@ -194,5 +282,7 @@ wineserver --wait
 if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Bandoro' >/dev/null 2>&1; then
     falha "the uninstaller's registration was left"
 fi
+[ "$(path_usuario)" = "$path_antes" ] ||
+    falha "the user's PATH after uninstalling is «$(path_usuario)»"
 ((falhas == 0)) && echo "the Windows build passes under Wine"
 exit $((falhas > 0))
