@@ -76,10 +76,11 @@ void CameraAoVivo::LigaCamera(const QByteArray &id)
 
     camera_ = std::make_unique<QCamera>(*camera);
     camera_->setCameraFormat(FormatoParaLer(*camera));
+    const auto recusada = [this](const QString &texto) {
+        Falha(QStringLiteral("A câmera não pôde ser usada (%1).").arg(texto));
+    };
     connect(camera_.get(), &QCamera::errorOccurred, this,
-            [this](QCamera::Error, const QString &texto) {
-                Falha(QStringLiteral("A câmera não pôde ser usada (%1).").arg(texto));
-            });
+            [recusada](QCamera::Error, const QString &texto) { recusada(texto); });
     connect(camera_.get(), &QCamera::activeChanged, this, [this](bool ativa) {
         if (!ativa)
             Falha(QStringLiteral("A câmera parou de enviar imagens."));
@@ -89,8 +90,7 @@ void CameraAoVivo::LigaCamera(const QByteArray &id)
     camera_->start();
     // Some backends refuse at once, without a signal.
     if (camera_ && camera_->error() != QCamera::NoError)
-        return Falha(
-            QStringLiteral("A câmera não pôde ser usada (%1).").arg(camera_->errorString()));
+        return recusada(camera_->errorString());
     silencio_.start();
 }
 

@@ -480,13 +480,12 @@ void TfrFoto::PreencheMenuCameras()
 {
     menuCameras_->clear();
     QString erro;
-    if (!camera_)
-        camera_ = CarregaCamera(PastasDosModulos(), erro);
-    const QList<CameraDoSistema> cameras = camera_ ? camera_->Cameras() : QList<CameraDoSistema>();
+    InterfaceCamera *camera = Camera(erro);
+    const QList<CameraDoSistema> cameras = camera ? camera->Cameras() : QList<CameraDoSistema>();
     if (cameras.isEmpty()) {
         menuCameras_
-            ->addAction(camera_ ? QStringLiteral("Nenhuma câmera encontrada")
-                                : QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro))
+            ->addAction(camera ? QStringLiteral("Nenhuma câmera encontrada")
+                               : QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro))
             ->setEnabled(false);
         return;
     }
@@ -502,18 +501,24 @@ void TfrFoto::PreencheMenuCameras()
     }
 }
 
+InterfaceCamera *TfrFoto::Camera(QString &erro)
+{
+    if (!camera_)
+        camera_ = CarregaCamera(PastasDosModulos(), erro);
+    return camera_;
+}
+
 VideoAoVivo *TfrFoto::Video()
 {
     if (video_)
         return video_;
     QString erro;
-    if (!camera_)
-        camera_ = CarregaCamera(PastasDosModulos(), erro);
-    if (!camera_) {
+    InterfaceCamera *camera = Camera(erro);
+    if (!camera) {
         MostraMensagem(QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro));
         return nullptr;
     }
-    video_ = camera_->CriaVideo(this);
+    video_ = camera->CriaVideo(this);
     connect(video_, &VideoAoVivo::Quadro, this, &TfrFoto::RecebeQuadro);
     connect(video_, &VideoAoVivo::Falhou, this, &TfrFoto::CameraFalhou);
     return video_;

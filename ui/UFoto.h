@@ -82,6 +82,8 @@ private:
     void bnInverterClick();
     void bnUsarClick();
     void PreencheMenuCameras();
+    // The camera module, loaded the first time; nullptr, and why in `erro`, when it cannot be.
+    InterfaceCamera *Camera(QString &erro);
     // The live picture, made the first time it is needed; nullptr when the camera module
     // cannot be loaded, which the window then says.
     VideoAoVivo *Video();

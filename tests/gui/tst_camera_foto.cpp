@@ -86,6 +86,17 @@ void Mostra(QWidget &janela)
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
 }
 
+// Plays the video into the window's live picture, as a camera's frames come.
+std::unique_ptr<QMediaPlayer> TocaAoVivo(TfrFoto &janela, const QString &video)
+{
+    QVideoSink *saida = janela.AoVivo(); // first: the module picks Qt's media backend
+    auto tocador = std::make_unique<QMediaPlayer>();
+    tocador->setVideoSink(saida);
+    tocador->setSource(QUrl::fromLocalFile(video));
+    tocador->play();
+    return tocador;
+}
+
 // Reading a frame takes long in the sanitized build on a busy machine.
 constexpr int Espera = 30000;
 
@@ -153,11 +164,7 @@ void TesteCameraFoto::segueOVideoECongela()
     TfrFoto janela;
     Mostra(janela);
     auto *vista = janela.findChild<VistaFoto *>();
-    QVideoSink *saida = janela.AoVivo(); // first: the module picks Qt's media backend
-    QMediaPlayer video;
-    video.setVideoSink(saida);
-    video.setSource(QUrl::fromLocalFile(video_));
-    video.play();
+    const std::unique_ptr<QMediaPlayer> video = TocaAoVivo(janela, video_);
     QVERIFY(janela.EstaAoVivo());
     QVERIFY(Botao(janela, "bnCongelar")->isVisible());
 
@@ -169,7 +176,7 @@ void TesteCameraFoto::segueOVideoECongela()
     Captura(janela, QStringLiteral("ao-vivo-47k"));
     QTRY_COMPARE_WITH_TIMEOUT(CoresDoValor(janela), Le220, Espera);
     Captura(janela, QStringLiteral("ao-vivo-220r"));
-    QVERIFY(video.playbackState() == QMediaPlayer::PlayingState);
+    QVERIFY(video->playbackState() == QMediaPlayer::PlayingState);
 
     QSignalSpy leu(&janela, &TfrFoto::Leu);
     vista->setFocus();
@@ -193,7 +200,7 @@ void TesteCameraFoto::segueOVideoECongela()
     QTRY_VERIFY((cores = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QCOMPARE(cores->objectName(), QStringLiteral("menuCores"));
     cores->close();
-    video.stop();
+    video->stop();
 }
 
 // A picture that stops coming (a camera unplugged, or taken by another program without a
@@ -203,13 +210,9 @@ void TesteCameraFoto::imagemQueParaFicaComoFoto()
 {
     TfrFoto janela;
     Mostra(janela);
-    QVideoSink *saida = janela.AoVivo(); // first: the module picks Qt's media backend
-    QMediaPlayer video;
-    video.setVideoSink(saida);
-    video.setSource(QUrl::fromLocalFile(video_));
-    video.play();
+    const std::unique_ptr<QMediaPlayer> video = TocaAoVivo(janela, video_);
     QTRY_COMPARE_WITH_TIMEOUT(CoresDoValor(janela), Le47k, Espera);
-    video.pause();
+    video->pause();
 
     QTRY_VERIFY_WITH_TIMEOUT(!janela.EstaAoVivo(), Espera);
     QCOMPARE(Ajuda(janela),
@@ -226,11 +229,7 @@ void TesteCameraFoto::fotoAbertaDesligaOVideo()
 {
     TfrFoto janela;
     Mostra(janela);
-    QVideoSink *saida = janela.AoVivo(); // first: the module picks Qt's media backend
-    QMediaPlayer video;
-    video.setVideoSink(saida);
-    video.setSource(QUrl::fromLocalFile(video_));
-    video.play();
+    const std::unique_ptr<QMediaPlayer> video = TocaAoVivo(janela, video_);
     QTRY_COMPARE_WITH_TIMEOUT(CoresDoValor(janela), Le47k, Espera);
 
     QSignalSpy leu(&janela, &TfrFoto::Leu);
@@ -242,7 +241,7 @@ void TesteCameraFoto::fotoAbertaDesligaOVideo()
     QTest::qWait(2500); // past the change to 220 Ω in the video
     QCOMPARE(CoresLidas(janela), le4k7);
     QCOMPARE(janela.findChild<VistaFoto *>()->Imagem().size(), QSize(480, 240));
-    video.stop();
+    video->stop();
 }
 
 // A camera chosen that is not there (remembered from another day, or unplugged since the list
