@@ -217,8 +217,11 @@ sai
 
 # Typed in cmd.exe without a request, `bandoro` starts the windows and returns at once. The
 # photo window, from the main one's Ctrl+F, reads a photo opened through its file dialog.
-(cd "$servidores_pasta" && timeout 30 wine cmd /c 'cd /d C:\prompt & bandoro') >/dev/null 2>&1 ||
-    falha "cmd.exe did not come back from starting the windows"
+# Wine names on the error output each library a program loads (+loaddll), and the photo
+# window's are looked for there.
+carregadas="$servidores_pasta/carregadas"
+(cd "$servidores_pasta" && WINEDEBUG=+loaddll timeout 30 wine cmd /c 'cd /d C:\prompt & bandoro') \
+    >/dev/null 2>"$carregadas" || falha "cmd.exe did not come back from starting the windows"
 espera_janela "Informação"
 tecla Return
 espera_janela "Bandoro $versao"
@@ -241,6 +244,18 @@ done
 captura foto
 [[ $copiado == "${leitura_4k7%% — *}"* ]] && echo "PASS: the photo window reads ${copiado%% (*}" ||
     falha "the photo window copied «$copiado»"
+# «Câmera» loads the camera's module, which lists what Windows' Media Foundation finds
+# through Qt Multimedia's backend (Wine has no camera: the screenshot shows the menu saying so).
+tecla alt+c
+captura cameras
+tecla Escape
+carregou() { grep -qi "Loaded L\".*\\\\$1\"" "$carregadas"; }
+for _ in $(seq 50); do carregou windowsmediaplugin.dll && break; sleep 0.2; done
+if carregou bandoro_camera.dll && carregou Qt6Multimedia.dll && carregou windowsmediaplugin.dll; then
+    echo "PASS: «Câmera» loads the camera's module with Qt Multimedia's Media Foundation backend"
+else
+    falha "«Câmera» did not load the camera's module and Qt Multimedia's backend"
+fi
 tecla alt+f
 espera_fechar "Bandoro $versao - Foto"
 sai
