@@ -483,9 +483,7 @@ void TfrFoto::PreencheMenuCameras()
     InterfaceCamera *camera = Camera(erro);
     const QList<CameraDoSistema> cameras = camera ? camera->Cameras() : QList<CameraDoSistema>();
     if (cameras.isEmpty()) {
-        menuCameras_
-            ->addAction(camera ? QStringLiteral("Nenhuma câmera encontrada")
-                               : QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro))
+        menuCameras_->addAction(camera ? QStringLiteral("Nenhuma câmera encontrada") : erro)
             ->setEnabled(false);
         return;
     }
@@ -503,8 +501,11 @@ void TfrFoto::PreencheMenuCameras()
 
 InterfaceCamera *TfrFoto::Camera(QString &erro)
 {
-    if (!camera_)
+    if (!camera_) {
         camera_ = CarregaCamera(PastasDosModulos(), erro);
+        if (!camera_)
+            erro = QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro);
+    }
     return camera_;
 }
 
@@ -515,7 +516,7 @@ VideoAoVivo *TfrFoto::Video()
     QString erro;
     InterfaceCamera *camera = Camera(erro);
     if (!camera) {
-        MostraMensagem(QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro));
+        MostraMensagem(erro);
         return nullptr;
     }
     video_ = camera->CriaVideo(this);

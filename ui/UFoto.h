@@ -82,7 +82,8 @@ private:
     void bnInverterClick();
     void bnUsarClick();
     void PreencheMenuCameras();
-    // The camera module, loaded the first time; nullptr, and why in `erro`, when it cannot be.
+    // The camera module, loaded the first time; nullptr when it cannot be, with the sentence
+    // that tells the user why in `erro`.
     InterfaceCamera *Camera(QString &erro);
     // The live picture, made the first time it is needed; nullptr when the camera module
     // cannot be loaded, which the window then says.
