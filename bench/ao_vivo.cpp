@@ -5,7 +5,7 @@
 // gap between the ticks of a 5 ms timer), which a reading must never lengthen. Runs on the
 // platform QT_QPA_PLATFORM names (offscreen when unset).
 //   ao_vivo [SEGUNDOS]     (6 unless told)
-#include "ui/ModuloCamera.h"
+#include "contratos/Camera.h"
 #include "ui/UFoto.h"
 
 #include <QApplication>

@@ -19,7 +19,6 @@
 #include "config/ModeloCores.h"
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
-#include "foto/LeitorResistor.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -166,14 +165,10 @@ int main(int argc, char *argv[])
         }
         leituras.push_back({candidatos, 1.0 / fotosDoResistor[{foto.fonte, foto.ohms}]});
 
-        const cv::Mat bgr(imagem.height(), imagem.width(), CV_8UC3,
-                          const_cast<uchar *>(imagem.constBits()),
-                          static_cast<size_t>(imagem.bytesPerLine()));
-        const std::vector<ResistorAchado> achados = AchaResistores(bgr, cv::Rect(), nullptr);
-        if (achados.empty())
+        if (lidos.empty())
             continue;
-        const ResistorAchado &achado = achados.front();
-        const size_t n = achado.coresLab.size();
+        const std::vector<CorCorrigida> &coresLab = lidos.front().coresCorrigidas;
+        const size_t n = coresLab.size();
         const size_t rotuladas = foto.faixas.size();
         // The label leaves the tolerance band out where it gives three bands of a four-band
         // code.
@@ -185,7 +180,7 @@ int main(int argc, char *argv[])
             double soma = 0;
             for (size_t i = 0; i < rotuladas; ++i) {
                 const size_t faixa = inverte ? n - 1 - i : i;
-                soma += std::log(ProbabilidadesDe(achado.coresLab[faixa])[foto.faixas[i]]);
+                soma += std::log(leitor->probabilidadesDe(coresLab[faixa])[foto.faixas[i]]);
             }
             if (soma > melhor) {
                 melhor = soma;
@@ -194,7 +189,8 @@ int main(int argc, char *argv[])
         }
         const double peso = 1.0 / fotosDoResistor[{foto.fonte, foto.ohms}];
         for (size_t i = 0; i < rotuladas; ++i) {
-            const cv::Vec3f &lab = achado.coresLab[invertido ? n - 1 - i : i];
+            const CorCorrigida &cor = coresLab[invertido ? n - 1 - i : i];
+            const cv::Vec3f lab(cor[0], cor[1], cor[2]);
             amostras[{foto.faixas[i], foto.fonte}].push_back({lab, peso});
             if (saidaAmostras != nullptr) {
                 std::fprintf(saidaAmostras, "%s\t%s\t%.1f\t%.1f\t%.1f\n",

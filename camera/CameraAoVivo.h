@@ -3,7 +3,7 @@
 // converted there, so that a slow window drops frames instead of queueing them.
 #pragma once
 
-#include "ui/ModuloCamera.h"
+#include "contratos/Camera.h"
 
 #include <QMediaCaptureSession>
 #include <QMediaDevices>

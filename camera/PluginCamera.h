@@ -1,7 +1,7 @@
 // The camera module's entry: the plugin object the photo window gets from QPluginLoader.
 #pragma once
 
-#include "ui/ModuloCamera.h"
+#include "contratos/Camera.h"
 
 #include <QObject>
 

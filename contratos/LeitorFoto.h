@@ -2,9 +2,12 @@
 // when a photo is read, so that starting the program does not load OpenCV.
 #pragma once
 
+#include "contratos/Modulos.h"
 #include "core/LeituraFoto.h"
 
+#include <array>
 #include <atomic>
+#include <string>
 #include <vector>
 
 class QImage;
@@ -19,6 +22,9 @@ struct PontoFoto {
     double y = 0;
 };
 
+// A band's colour once the light is corrected against the body: CIELAB, L from 0 to 100.
+using CorCorrigida = std::array<float, 3>;
+
 // A resistor found in a photo: its body's outline (four corners), the ends of its axis (the
 // bands lie from `inicio` to `fim`), each band's centre and colours, and the readings, best
 // first.
@@ -28,6 +34,8 @@ struct ResistorLido {
     PontoFoto fim;
     std::vector<PontoFoto> centros;
     std::vector<FaixaNaFoto> faixas;
+    // Each band's colour as the colour model sees it (what bench/gera_modelo fits it to).
+    std::vector<CorCorrigida> coresCorrigidas;
     std::vector<CandidatoFoto> candidatos;
 };
 
@@ -44,6 +52,8 @@ struct LeitorFoto {
                                     const std::atomic<bool> *cancelado);
     // Both, for the command line, which has no image type of its own.
     std::vector<ResistorLido> (*leArquivo)(const QString &caminho, int candidatos, QString &erro);
+    // The colour model: the twelve colours' probabilities for a band's corrected colour.
+    ProbabilidadesCor (*probabilidadesDe)(const CorCorrigida &cor);
 };
 
 } // namespace bandoro
@@ -51,3 +61,16 @@ struct LeitorFoto {
 extern "C" {
 const bandoro::LeitorFoto *bandoro_leitor_foto();
 }
+
+namespace bandoro {
+
+// The reader, loaded the first time; nullptr, and why in `erro`, when it cannot be loaded.
+inline const LeitorFoto *CarregaLeitorFoto(std::string &erro)
+{
+    using Entrada = decltype(&bandoro_leitor_foto);
+    const auto entrada =
+        reinterpret_cast<Entrada>(FuncaoDoModulo(Modulo::LeitorFoto, "bandoro_leitor_foto", erro));
+    return entrada ? entrada() : nullptr;
+}
+
+} // namespace bandoro

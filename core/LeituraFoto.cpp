@@ -192,4 +192,18 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     return candidatos;
 }
 
+std::vector<std::optional<TIndiceCor>> CoresAoLongoDoCorpo(const std::vector<FaixaNaFoto> &faixas,
+                                                           const CandidatoFoto *leitura)
+{
+    std::vector<std::optional<TIndiceCor>> cores;
+    const bool daLeitura = leitura && leitura->cores.size() == faixas.size();
+    for (std::size_t i = 0; i < faixas.size(); ++i) {
+        if (daLeitura)
+            cores.push_back(leitura->cores[leitura->invertido ? faixas.size() - 1 - i : i]);
+        else
+            cores.push_back(faixas[i].corrigida);
+    }
+    return cores;
+}
+
 } // namespace bandoro

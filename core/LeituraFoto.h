@@ -55,4 +55,10 @@ double Calibrada(double parte, CalibracaoConfianca calibracao = CalibracaoFoto);
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos);
 
+// Each band's colour in the order the bands lie on the body, from its first end: the
+// reading's colour when it has one for every band (taken from its other end when it reads the
+// bands the other way), else the colour the user gave the band, else none.
+std::vector<std::optional<TIndiceCor>> CoresAoLongoDoCorpo(const std::vector<FaixaNaFoto> &faixas,
+                                                           const CandidatoFoto *leitura);
+
 } // namespace bandoro

@@ -72,8 +72,8 @@ QImage DecodificaFoto(QIODevice &dispositivo, const QString &nome, QString &erro
                    .arg(LimitePixelsFoto / 1'000'000);
         return {};
     }
-    if (pixels > PixelsLidos)
-        leitor.setScaledSize(tamanho * std::sqrt(double(PixelsLidos) / double(pixels)));
+    if (const double escala = EscalaDeLeitura(tamanho); escala < 1)
+        leitor.setScaledSize(tamanho * escala);
     // The first frame of an animation is the photo.
     QImage imagem = leitor.read();
     if (imagem.isNull() || avisos.Truncado()) {
@@ -81,6 +81,12 @@ QImage DecodificaFoto(QIODevice &dispositivo, const QString &nome, QString &erro
         return {};
     }
     return imagem;
+}
+
+double EscalaDeLeitura(const QSize &tamanho)
+{
+    const long long pixels = static_cast<long long>(tamanho.width()) * tamanho.height();
+    return pixels > PixelsLidos ? std::sqrt(double(PixelsLidos) / double(pixels)) : 1;
 }
 
 } // namespace bandoro

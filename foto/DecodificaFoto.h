@@ -13,9 +13,13 @@ namespace bandoro {
 // 50 megapixels: more than a phone or a microscope gives. Larger photos are refused before
 // anything is decoded.
 inline constexpr long long LimitePixelsFoto = 50'000'000;
-// Larger photos are decoded scaled down to about this many pixels, which keeps the band's
+// Larger pictures are read scaled down to about this many pixels, which keeps the band's
 // colours and the memory a reading takes within bounds.
 inline constexpr long long PixelsLidos = 12'000'000;
+
+// How much a picture of `tamanho` is scaled down to be read: 1 up to PixelsLidos, less above.
+// Photos are decoded at that scale; pasted pictures, already decoded, are scaled by it.
+double EscalaDeLeitura(const QSize &tamanho);
 
 // `nome` is how the messages name the photo. A null image when it cannot be read, and why in
 // `erro`.

@@ -11,8 +11,6 @@
 
 #include <opencv2/core.hpp>
 
-#include <cmath>
-
 namespace bandoro {
 namespace {
 
@@ -38,8 +36,7 @@ std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int cand
         return {};
     // A pasted picture may be larger than any photo file we decode: read it at the size a file
     // is decoded to, and give the places back in its own pixels.
-    const double pixels = double(imagem.width()) * imagem.height();
-    const double reducao = pixels > PixelsLidos ? std::sqrt(PixelsLidos / pixels) : 1;
+    const double reducao = EscalaDeLeitura(imagem.size());
     // OpenCV's 8-bit BGR, whatever the photo's depth, colour model or alpha.
     const QImage bgr = (reducao < 1 ? imagem.scaled(imagem.size() * reducao, Qt::IgnoreAspectRatio,
                                                     Qt::SmoothTransformation)
@@ -75,6 +72,8 @@ std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int cand
         for (const cv::Point2f &centro : achado.centros)
             lido.centros.push_back(ponto(centro));
         lido.faixas = achado.faixas;
+        for (const cv::Vec3f &lab : achado.coresLab)
+            lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
         lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos);
         // A body whose bands make no code is not a resistor we can read.
         if (!lido.candidatos.empty())
@@ -91,12 +90,18 @@ std::vector<ResistorLido> LeArquivo(const QString &caminho, int candidatos, QStr
     return Le(imagem, QRect(), candidatos, nullptr);
 }
 
+ProbabilidadesCor ProbabilidadesDaCor(const CorCorrigida &cor)
+{
+    return ProbabilidadesDe(cv::Vec3f(cor[0], cor[1], cor[2]));
+}
+
 } // namespace
 } // namespace bandoro
 
 const bandoro::LeitorFoto *bandoro_leitor_foto()
 {
     static const bandoro::LeitorFoto leitor{bandoro::LimitePixelsFoto, bandoro::AbreImagem,
-                                            bandoro::Le, bandoro::LeArquivo};
+                                            bandoro::Le, bandoro::LeArquivo,
+                                            bandoro::ProbabilidadesDaCor};
     return &leitor;
 }

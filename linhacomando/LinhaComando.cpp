@@ -7,6 +7,7 @@
 #include "core/CodigoSMD.h"
 #include "core/Etiquetas.h"
 #include "core/TextoResultado.h"
+#include "linhacomando/Saida.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -317,23 +318,6 @@ std::string ErroDoParser(const QCommandLineParser &parser, const QStringList &ar
     return Utf8(argumentos.constLast()) + " pede um valor";
 }
 
-// Whether the arguments name the option, in either of the parser's spellings.
-bool TemOpcao(int argc, char *argv[], const char *opcao)
-{
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argumento = argv[i];
-        if (argumento.starts_with("--"))
-            argumento.remove_prefix(2);
-        else if (argumento.starts_with('-'))
-            argumento.remove_prefix(1);
-        else
-            continue;
-        if (argumento == opcao || argumento.starts_with(std::string(opcao) + '='))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 bool PedeLinhaComando(int argc, char *argv[])
@@ -355,23 +339,9 @@ bool PedeLinhaComando(int argc, char *argv[])
     return false;
 }
 
-int ExecutaLinhaComando(int argc, char *argv[], const BibliotecasDaLinha &bibliotecas)
+int ExecutaLinhaComando(int argc, char *argv[])
 {
-    // Labels are painted, which takes a GUI application (offscreen) from the windows' library;
-    // a photo is read by the photo reader's library, loaded for it.
-    const PinturaSemTela *pintura = nullptr;
-    const LeitorFoto *leitor = nullptr;
-    std::string erro;
-    if (TemOpcao(argc, argv, "etiquetas") && !(pintura = bibliotecas.pintura(erro))) {
-        std::fprintf(stderr, "bandoro: as etiquetas não podem ser desenhadas: %s\n", erro.c_str());
-        return StatusErro;
-    }
-    if (TemOpcao(argc, argv, "foto") && !(leitor = bibliotecas.leitorFoto(erro))) {
-        std::fprintf(stderr, "bandoro: as fotos não podem ser lidas: %s\n", erro.c_str());
-        return StatusErro;
-    }
-    const std::unique_ptr<QCoreApplication> aplicacao(pintura ? pintura->criaAplicacao(argc, argv)
-                                                              : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> aplicacao = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral(BANDORO_NOME));
     QCoreApplication::setApplicationVersion(QStringLiteral(BANDORO_VERSAO));
     // Qt's own words in the help (usage, options) are Portuguese too, where installed.
@@ -400,14 +370,26 @@ int ExecutaLinhaComando(int argc, char *argv[], const BibliotecasDaLinha &biblio
         if (!parser.parse(argumentos))
             throw ErroUso(ErroDoParser(parser, argumentos));
         if (parser.isSet(ajuda))
-            parser.showHelp(0);
+            return Escreve(stdout, Utf8(parser.helpText())) ? 0 : StatusErro;
         if (parser.isSet(versao))
-            parser.showVersion();
-        const std::string linha = Responde(parser, opcoes, pintura, leitor) + '\n';
-        std::fwrite(linha.data(), 1, linha.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : StatusErro;
+            return Escreve(stdout, BANDORO_NOME_E_VERSAO "\n") ? 0 : StatusErro;
+
+        // Labels are painted, which takes a GUI application (offscreen) from the windows'
+        // library in place of this one; a photo is read by the photo reader, loaded for it.
+        const PinturaSemTela *pintura = nullptr;
+        const LeitorFoto *leitor = nullptr;
+        std::string erro;
+        if (parser.isSet(opcoes.etiquetas)) {
+            if (!(pintura = CarregaPinturaSemTela(erro)))
+                throw std::runtime_error("as etiquetas não podem ser desenhadas: " + erro);
+            aplicacao.reset();
+            aplicacao.reset(pintura->criaAplicacao(argc, argv));
+        }
+        if (parser.isSet(opcoes.foto) && !(leitor = CarregaLeitorFoto(erro)))
+            throw std::runtime_error("as fotos não podem ser lidas: " + erro);
+        return Escreve(stdout, Responde(parser, opcoes, pintura, leitor) + '\n') ? 0 : StatusErro;
     } catch (const std::exception &erro) {
-        std::fprintf(stderr, "bandoro: %s\n", erro.what());
+        Escreve(stderr, std::string("bandoro: ") + erro.what() + '\n');
         return StatusErro;
     }
 }

@@ -6,26 +6,15 @@
 // `bandoro --foto FOTO.jpg [--candidatos N]` reads a photo's bands with the photo reader.
 #pragma once
 
-#include <string>
-
 namespace bandoro {
-
-struct PinturaSemTela;
-struct LeitorFoto;
-
-// The libraries some answers borrow, loaded only for them: each gives its entry, or nullptr
-// with the loader's reason in `erro` when it cannot be loaded.
-struct BibliotecasDaLinha {
-    const PinturaSemTela *(*pintura)(std::string &erro);
-    const LeitorFoto *(*leitorFoto)(std::string &erro);
-};
 
 // Whether the arguments ask for the command rather than the windows: any word that starts
 // with "--" but the windows' own --janela, or -h, -v or -?. Qt's own window options (-platform,
 // -style) start with one dash.
 bool PedeLinhaComando(int argc, char *argv[]);
 
-// Answers on standard output with status 0, or on standard error with status 2.
-int ExecutaLinhaComando(int argc, char *argv[], const BibliotecasDaLinha &bibliotecas);
+// Answers on standard output with status 0, or on standard error with status 2. The labels'
+// painting and the photo reader are loaded only for the requests that need them.
+int ExecutaLinhaComando(int argc, char *argv[]);
 
 } // namespace bandoro

@@ -1,43 +1,64 @@
 #include "ui/Modulos.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "ui/Dialogos.h"
+
 #include <QPluginLoader>
 
 namespace bandoro {
 
-QStringList PastasDosModulos()
-{
-    const QDir programa(QCoreApplication::applicationDirPath());
-    return {programa.path(),
-            QDir::cleanPath(programa.filePath(QStringLiteral(BANDORO_PASTA_MODULOS)))};
-}
+namespace {
 
-QString CaminhoDoModulo(const QString &arquivo, const QStringList &pastas, QString &erro)
+// The one instance of the Qt plugin `modulo` from the first of `pastas` that has it, as the
+// interface it is expected to offer.
+template <class Interface>
+Interface *CarregaPlugin(Modulo modulo, const std::vector<std::filesystem::path> &pastas,
+                         QString &erro)
 {
-    for (const QString &pasta : pastas) {
-        const QString caminho = QDir(pasta).filePath(arquivo);
-        if (QFileInfo::exists(caminho))
-            return caminho;
-    }
-    erro = QStringLiteral("%1 não foi encontrado em %2.")
-               .arg(arquivo, pastas.join(QStringLiteral(" nem em ")));
-    return {};
-}
-
-QObject *InstanciaDoPlugin(const QString &arquivo, const QStringList &pastas, QString &erro)
-{
-    const QString caminho = CaminhoDoModulo(arquivo, pastas, erro);
-    if (caminho.isEmpty())
+    std::string motivo;
+    const std::filesystem::path caminho = CaminhoDoModulo(modulo, pastas, motivo);
+    if (caminho.empty()) {
+        erro = QString::fromStdString(motivo);
         return nullptr;
-    QPluginLoader carregador(caminho);
-    if (QObject *instancia = carregador.instance())
-        return instancia;
-    erro = carregador.errorString();
+    }
+    QPluginLoader carregador(QString::fromStdU16String(caminho.u16string()));
+    QObject *instancia = carregador.instance();
+    if (auto *interface = qobject_cast<Interface *>(instancia))
+        return interface;
+    erro = instancia ? QString() : carregador.errorString();
     if (erro.isEmpty())
         erro = QStringLiteral("O módulo está danificado.");
     return nullptr;
+}
+
+} // namespace
+
+const LeitorFoto *CarregaLeitorFoto(QString &erro)
+{
+    std::string motivo;
+    const LeitorFoto *leitor = CarregaLeitorFoto(motivo);
+    if (!leitor)
+        erro = QString::fromStdString(motivo);
+    return leitor;
+}
+
+InterfaceCamera *CarregaCamera(QString &erro)
+{
+    return CarregaPlugin<InterfaceCamera>(Modulo::Camera, PastasDosModulos(), erro);
+}
+
+InterfaceVisualizacao *CarregaVisualizacao(const std::vector<std::filesystem::path> &pastas,
+                                           QString &erro)
+{
+    return CarregaPlugin<InterfaceVisualizacao>(Modulo::Visualizacao, pastas, erro);
+}
+
+void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio)
+{
+    QString erro;
+    if (InterfaceVisualizacao *visualizacao = CarregaVisualizacao(PastasDosModulos(), erro))
+        return visualizacao->Mostra(pai, relatorio);
+    MostraErro(
+        pai, QStringLiteral("Não foi possível abrir a visualização da impressão.\n\n%1").arg(erro));
 }
 
 } // namespace bandoro

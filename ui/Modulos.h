@@ -1,36 +1,32 @@
-// The parts the windows load only when they are first needed (the print preview, the photo
-// reader, the camera) live beside the program in a build tree and in its private folder once
-// installed.
+// The windows' door to the modules loaded on demand (contratos/Modulos.h), with Qt's types:
+// the photo reader, the camera and the print preview, each loaded the first time it is asked
+// for and kept until the program ends.
 #pragma once
 
-#include <QObject>
-#include <QStringList>
+#include "contratos/Camera.h"
+#include "contratos/LeitorFoto.h"
+#include "contratos/Visualizacao.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <vector>
+
+class QWidget;
 
 namespace bandoro {
 
-// The folders a module is looked for in, in order: beside the program, then where it is
-// installed, relative to the program.
-QStringList PastasDosModulos();
+// The reader; nullptr, and why in `erro`, in Portuguese but for the loader's own reason,
+// when it cannot be loaded.
+const LeitorFoto *CarregaLeitorFoto(QString &erro);
+// The camera's plugin, likewise.
+InterfaceCamera *CarregaCamera(QString &erro);
+// The preview's plugin from the first of `pastas` that has it, likewise.
+InterfaceVisualizacao *CarregaVisualizacao(const std::vector<std::filesystem::path> &pastas,
+                                           QString &erro);
 
-// The module's file in the first of `pastas` that has it; an empty text, and why in `erro`,
-// when none has.
-QString CaminhoDoModulo(const QString &arquivo, const QStringList &pastas, QString &erro);
-
-// The one instance of the Qt plugin `arquivo` from the first of `pastas` that has it, kept
-// with the plugin until the program ends; nullptr, and why in `erro`, in Portuguese but for
-// the loader's own reason, when it cannot be loaded.
-QObject *InstanciaDoPlugin(const QString &arquivo, const QStringList &pastas, QString &erro);
-
-// The same, as the interface the plugin is expected to offer.
-template <class Interface>
-Interface *CarregaPlugin(const QString &arquivo, const QStringList &pastas, QString &erro)
-{
-    QObject *instancia = InstanciaDoPlugin(arquivo, pastas, erro);
-    if (auto *interface = qobject_cast<Interface *>(instancia))
-        return interface;
-    if (instancia)
-        erro = QStringLiteral("O módulo está danificado.");
-    return nullptr;
-}
+// Shows the report's preview modally over `pai` and returns once it is closed. If the plugin
+// cannot be loaded, says so in a message instead.
+void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio);
 
 } // namespace bandoro

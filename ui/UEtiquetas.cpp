@@ -5,7 +5,7 @@
 #include "report/ImpressaoEtiquetas.h"
 #include "ui/Controles.h"
 #include "ui/ListaEscolha.h"
-#include "ui/ModuloVisualizacao.h"
+#include "ui/Modulos.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,10 +5,9 @@
 #include "report/CorQt.h"
 #include "ui/Copia.h"
 #include "ui/Formulario.h"
-#include "ui/ModuloCamera.h"
-#include "ui/ModuloFoto.h"
 #include "ui/Modulos.h"
 #include "ui/RotuloValor.h"
+#include "ui/SessaoFoto.h"
 #include "ui/UIDCores.h"
 #include "ui/VistaFoto.h"
 
@@ -38,15 +37,9 @@ namespace bandoro {
 
 namespace {
 
-// The best reading and up to two alternatives.
-constexpr int LeiturasMostradas = 3;
 // From here on a reading is called sure; below half, unsure.
 constexpr int CertezaAlta = 80;
 constexpr int CertezaMedia = 50;
-// Live, a frame is read at most this often: five readings a second follow a part as it is
-// turned, and leave the processor to the picture.
-constexpr int IntervaloAoVivoMs = 200;
-
 // The camera used last, offered first next time, also after the program is started again.
 QByteArray UltimaCamera()
 {
@@ -136,20 +129,38 @@ QLabel *Rotulo(const char *nome, QWidget *pai)
 
 } // namespace
 
-TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
+TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai), sessao_(new SessaoFoto(this))
 {
     setWindowTitle(QStringLiteral(BANDORO_NOME_E_VERSAO " - Foto"));
     setFont(FonteEmPixels({"MS Sans Serif", 11, true}, font()));
     setAcceptDrops(true);
-    // One reading at a time: a newer one cancels the one running, which stops soon after.
-    trabalhador_.setMaxThreadCount(1);
+    CriaVista();
+    CriaLeitura();
+    QLayout *alternativas = CriaAlternativas();
+    CriaBotoes();
+    Dispoe(alternativas);
+    CriaAtalhos();
+    Conecta();
 
+    resize(720, 640);
+    Mostra();
+    MostraMensagem(QStringLiteral("Abra a foto de um resistor (Ctrl+O), arraste-a para cá, "
+                                  "cole uma imagem (Ctrl+V) ou use a câmera."));
+}
+
+TfrFoto::~TfrFoto() = default;
+
+void TfrFoto::CriaVista()
+{
     vista_ = new VistaFoto(this);
     vista_->setObjectName(QStringLiteral("vistaFoto"));
     vista_->setAccessibleName(QStringLiteral("Foto"));
     vista_->setToolTip(QStringLiteral("Clique numa faixa para escolher a cor; arraste um "
                                       "retângulo em volta do resistor para lê-lo ali"));
+}
 
+void TfrFoto::CriaLeitura()
+{
     lbValor_ = new RotuloValor(this);
     lbValor_->setObjectName(QStringLiteral("lbValor"));
     lbValor_->setFont(FonteEmPixels({"Symbol", 36}, font()));
@@ -161,7 +172,10 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     lbCerteza_ = Rotulo("lbCerteza", this);
     lbAjuda_ = Rotulo("lbAjuda", this);
     lbAjuda_->setFont(FonteEmPixels({"Arial", 13}, font()));
+}
 
+QLayout *TfrFoto::CriaAlternativas()
+{
     lbOutras_ = new QLabel(QStringLiteral("Outras leituras:"), this);
     lbOutras_->setObjectName(QStringLiteral("lbOutras"));
     auto *alternativas = new QVBoxLayout;
@@ -174,7 +188,11 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
                 [this, i] { EscolheAlternativa(int(i)); });
         alternativas->addWidget(bnAlternativa_[i]);
     }
+    return alternativas;
+}
 
+void TfrFoto::CriaBotoes()
+{
     bnAbrir_ = Botao("&Abrir…", "bnAbrir", this);
     bnAbrir_->setToolTip(QStringLiteral("Abre uma foto (Ctrl+O); Ctrl+V lê a imagem copiada"));
     bnCamera_ = Botao("&Câmera", "bnCamera", this);
@@ -194,7 +212,10 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     bnFechar_ = Botao("&Fechar", "bnFechar", this);
     bnFechar_->setToolTip(QStringLiteral("Fecha esta janela"));
     bnFechar_->setIcon(QIcon(QStringLiteral(":/glifos/porta.xpm")));
+}
 
+void TfrFoto::Dispoe(QLayout *alternativas)
+{
     auto *valor = new QHBoxLayout;
     valor->addWidget(lbValor_);
     valor->addWidget(lbValoresTolerados_, 0, Qt::AlignBottom);
@@ -217,7 +238,10 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     setTabOrder(bnCongelar_, bnInverter_);
     setTabOrder(bnInverter_, bnUsar_);
     setTabOrder(bnUsar_, bnFechar_);
+}
 
+void TfrFoto::CriaAtalhos()
+{
     auto *abrir = new QAction(this);
     abrir->setShortcut(QKeySequence::Open);
     connect(abrir, &QAction::triggered, this, &TfrFoto::bnAbrirClick);
@@ -234,7 +258,10 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
         const std::optional<Leitura> leitura = LeituraAtual();
         return leitura ? QString::fromStdString(TextoResultado(*leitura)) : QString();
     });
+}
 
+void TfrFoto::Conecta()
+{
     connect(bnAbrir_, &QPushButton::clicked, this, &TfrFoto::bnAbrirClick);
     connect(menuCameras_, &QMenu::aboutToShow, this, &TfrFoto::PreencheMenuCameras);
     connect(bnCongelar_, &QPushButton::clicked, this, &TfrFoto::Congela);
@@ -243,107 +270,66 @@ TfrFoto::TfrFoto(QWidget *pai) : QDialog(pai)
     connect(bnFechar_, &QPushButton::clicked, this, &QDialog::accept);
     connect(vista_, &VistaFoto::FaixaClicada, this, &TfrFoto::PerguntaCor);
     connect(vista_, &VistaFoto::ResistorClicado, this, &TfrFoto::EscolheResistor);
-    connect(vista_, &VistaFoto::RegiaoDesenhada, this, &TfrFoto::LeRegiao);
-
-    resize(720, 640);
-    Mostra();
-    MostraMensagem(QStringLiteral("Abra a foto de um resistor (Ctrl+O), arraste-a para cá, "
-                                  "cole uma imagem (Ctrl+V) ou use a câmera."));
+    connect(vista_, &VistaFoto::RegiaoDesenhada, this,
+            [this](const QRect &regiao) { sessao_->LeRegiao(vista_->Imagem(), regiao); });
+    connect(sessao_, &SessaoFoto::Comecou, this, &TfrFoto::Comecou);
+    connect(sessao_, &SessaoFoto::LeitorFaltou, this, &TfrFoto::LeitorFaltou);
+    connect(sessao_, &SessaoFoto::Leu, this, &TfrFoto::Recebe);
 }
 
-TfrFoto::~TfrFoto()
+bool TfrFoto::EstaAoVivo() const
 {
-    // The reading still running must not outlive the window it reports to.
-    if (cancelado_)
-        *cancelado_ = true;
-    trabalhador_.waitForDone();
+    return sessao_->AoVivo();
+}
+
+const std::vector<CandidatoFoto> &TfrFoto::Candidatos() const
+{
+    return sessao_->Candidatos();
 }
 
 std::optional<Leitura> TfrFoto::LeituraAtual() const
 {
-    if (candidatos_.empty())
-        return std::nullopt;
-    return LeCores(candidatos_[std::size_t(escolhido_)].cores);
+    return sessao_->LeituraAtual();
+}
+
+bool TfrFoto::Lendo() const
+{
+    return sessao_->Lendo();
 }
 
 void TfrFoto::AbreArquivo(const QString &caminho)
 {
     ParaAoVivo();
-    Inicia(caminho, {}, {});
+    sessao_->LeArquivo(caminho);
 }
 
 void TfrFoto::LeImagem(const QImage &imagem)
 {
     ParaAoVivo();
-    Inicia({}, imagem, {});
+    sessao_->LeImagem(imagem);
 }
 
-void TfrFoto::LeRegiao(const QRect &regiao)
+void TfrFoto::Comecou()
 {
-    // Live, the rectangle says where to read the frames to come.
-    if (aoVivo_)
-        regiaoAoVivo_ = regiao;
-    else
-        Inicia({}, vista_->Imagem(), regiao);
-}
-
-void TfrFoto::Inicia(const QString &caminho, const QImage &imagem, const QRect &regiao)
-{
-    if (!leitor_) {
-        QString erro;
-        leitor_ = CarregaLeitorFoto(PastasDosModulos(), erro);
-        if (!leitor_) {
-            MostraMensagem(
-                QStringLiteral("Não foi possível carregar o leitor de fotos: %1").arg(erro));
-            Q_EMIT Leu();
-            return;
-        }
-    }
-    if (cancelado_)
-        *cancelado_ = true;
-    cancelado_ = std::make_shared<std::atomic<bool>>(false);
-    const int geracao = ++geracao_;
-    lendo_ = true;
-    if (!aoVivo_)
+    if (!sessao_->AoVivo())
         MostraMensagem(QStringLiteral("Lendo a foto…"));
-
-    const LeitorFoto *leitor = leitor_;
-    const std::shared_ptr<std::atomic<bool>> cancelado = cancelado_;
-    trabalhador_.start([this, leitor, cancelado, geracao, caminho, imagem, regiao] {
-        QString erro;
-        const QImage foto = imagem.isNull() ? leitor->abre(caminho, erro) : imagem;
-        std::vector<ResistorLido> resistores;
-        if (!foto.isNull() && !*cancelado)
-            resistores = leitor->le(foto, regiao, LeiturasMostradas, cancelado.get());
-        if (*cancelado)
-            return;
-        // Queued to the window, which waits for this thread before it goes away.
-        QMetaObject::invokeMethod(
-            this, [=, this] { Recebe(geracao, foto, resistores, erro); }, Qt::QueuedConnection);
-    });
 }
 
-void TfrFoto::Recebe(int geracao, const QImage &imagem, const std::vector<ResistorLido> &resistores,
-                     const QString &erro)
+void TfrFoto::LeitorFaltou(const QString &erro)
 {
-    // A newer photo was asked for after this one.
-    if (geracao != geracao_)
-        return;
-    lendo_ = false;
+    MostraMensagem(QStringLiteral("Não foi possível carregar o leitor de fotos: %1").arg(erro));
+    Q_EMIT Leu();
+}
+
+void TfrFoto::Recebe(const QImage &imagem, const QString &erro)
+{
     // Live, the picture has moved on to newer frames: the bands found stay drawn on them.
-    if (aoVivo_)
-        quadroLido_ = imagem;
-    else if (!imagem.isNull() && imagem.cacheKey() != vista_->Imagem().cacheKey())
+    if (!sessao_->AoVivo() && !imagem.isNull() && imagem.cacheKey() != vista_->Imagem().cacheKey())
         vista_->DefineImagem(imagem);
-    resistores_ = resistores;
-    atual_ = resistores_.empty() ? -1 : 0;
-    sentido_ = Sentido::QualquerUm;
-    candidatos_ = resistores_.empty() ? std::vector<CandidatoFoto>() : resistores_[0].candidatos;
-    escolhido_ = 0;
     Mostra();
     if (!erro.isEmpty())
         MostraMensagem(QStringLiteral("A foto não pôde ser aberta: %1.").arg(erro));
-    else if (resistores_.empty() && !aoVivo_)
+    else if (sessao_->Resistores().empty() && !sessao_->AoVivo())
         MostraMensagem(QStringLiteral("Não encontrei um resistor com faixas nesta foto. Arraste "
                                       "um retângulo em volta dele, ou tente outra foto: luz "
                                       "branca difusa, o resistor ocupando metade da foto, fundo "
@@ -391,15 +377,10 @@ void TfrFoto::dropEvent(QDropEvent *evento)
     evento->acceptProposedAction();
 }
 
-void TfrFoto::Reclassifica(Sentido sentido)
+void TfrFoto::Reclassificou()
 {
-    if (atual_ < 0)
-        return;
-    candidatos_ =
-        bandoro::Candidatos(resistores_[std::size_t(atual_)].faixas, sentido, LeiturasMostradas);
-    escolhido_ = 0;
     Mostra();
-    if (candidatos_.empty())
+    if (sessao_->Candidatos().empty())
         MostraMensagem(QStringLiteral("Assim as faixas não formam um código de resistor: "
                                       "confira as cores e o sentido."));
     Q_EMIT Leu();
@@ -407,42 +388,25 @@ void TfrFoto::Reclassifica(Sentido sentido)
 
 void TfrFoto::bnInverterClick()
 {
-    if (atual_ < 0)
-        return;
-    const bool invertido = !candidatos_.empty() && candidatos_[std::size_t(escolhido_)].invertido;
-    sentido_ = invertido ? Sentido::DoPrimeiro : Sentido::DoUltimo;
-    Reclassifica(sentido_);
+    if (sessao_->Inverte())
+        Reclassificou();
 }
 
 void TfrFoto::EscolheAlternativa(int alternativa)
 {
     // The buttons list the readings other than the one shown, best first.
-    const std::vector<int> alternativas = Alternativas();
-    if (alternativa >= int(alternativas.size()))
+    const std::vector<int> alternativas = sessao_->Alternativas(bnAlternativa_.size());
+    if (alternativa >= int(alternativas.size()) ||
+        !sessao_->EscolheCandidato(alternativas[std::size_t(alternativa)]))
         return;
-    escolhido_ = alternativas[std::size_t(alternativa)];
     Mostra();
     Q_EMIT Leu();
 }
 
-std::vector<int> TfrFoto::Alternativas() const
-{
-    // Readings that round to 0 % are not worth a button.
-    std::vector<int> alternativas;
-    for (int i = 0; i < int(candidatos_.size()) && alternativas.size() < bnAlternativa_.size(); ++i)
-        if (i != escolhido_ && Porcento(candidatos_[std::size_t(i)].confianca) > 0)
-            alternativas.push_back(i);
-    return alternativas;
-}
-
 void TfrFoto::EscolheResistor(int resistor)
 {
-    if (aoVivo_ || resistor < 0 || resistor >= int(resistores_.size()))
+    if (!sessao_->EscolheResistor(resistor))
         return;
-    atual_ = resistor;
-    sentido_ = Sentido::QualquerUm;
-    candidatos_ = resistores_[std::size_t(resistor)].candidatos;
-    escolhido_ = 0;
     Mostra();
     Q_EMIT Leu();
 }
@@ -450,7 +414,7 @@ void TfrFoto::EscolheResistor(int resistor)
 void TfrFoto::PerguntaCor(int faixa, const QPoint &global)
 {
     // Corrections belong to a frame that stays: after «Congelar».
-    if (aoVivo_ || atual_ < 0 || faixa >= int(resistores_[std::size_t(atual_)].faixas.size()))
+    if (sessao_->AoVivo() || faixa >= int(sessao_->CoresDasFaixas().size()))
         return;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("menuCores"));
@@ -459,8 +423,8 @@ void TfrFoto::PerguntaCor(int faixa, const QPoint &global)
     for (int cor = 0; cor < CoresNaFoto; ++cor) {
         QAction *acao = menu->addAction(AmostraDaCor(TIndiceCor(cor)), NomeDaCor(TIndiceCor(cor)));
         connect(acao, &QAction::triggered, this, [this, faixa, cor] {
-            resistores_[std::size_t(atual_)].faixas[std::size_t(faixa)].corrigida = TIndiceCor(cor);
-            Reclassifica(sentido_);
+            if (sessao_->CorrigeFaixa(faixa, TIndiceCor(cor)))
+                Reclassificou();
         });
     }
     menu->popup(global);
@@ -502,7 +466,7 @@ void TfrFoto::PreencheMenuCameras()
 InterfaceCamera *TfrFoto::Camera(QString &erro)
 {
     if (!camera_) {
-        camera_ = CarregaCamera(PastasDosModulos(), erro);
+        camera_ = CarregaCamera(erro);
         if (!camera_)
             erro = QStringLiteral("A câmera não pôde ser carregada: %1").arg(erro);
     }
@@ -547,16 +511,8 @@ QVideoSink *TfrFoto::AoVivo()
 
 void TfrFoto::ComecaAoVivo()
 {
-    // A photo's reading still running is of no use now.
-    if (cancelado_)
-        *cancelado_ = true;
-    ++geracao_;
-    lendo_ = false;
-    aoVivo_ = true;
+    sessao_->ComecaAoVivo();
     quadroChegou_ = false;
-    quadroLido_ = {};
-    regiaoAoVivo_ = {};
-    desdeLeituraAoVivo_.invalidate();
     congelar_->setEnabled(true);
     bnCongelar_->show();
     bnInverter_->setEnabled(false);
@@ -565,9 +521,9 @@ void TfrFoto::ComecaAoVivo()
 
 void TfrFoto::ParaAoVivo()
 {
-    if (!aoVivo_)
+    if (!sessao_->AoVivo())
         return;
-    aoVivo_ = false;
+    sessao_->ParaAoVivo();
     video_->Desliga();
     congelar_->setEnabled(false);
     bnCongelar_->hide();
@@ -575,30 +531,23 @@ void TfrFoto::ParaAoVivo()
 
 void TfrFoto::RecebeQuadro(const QImage &quadro)
 {
-    if (!aoVivo_)
+    if (!sessao_->AoVivo())
         return;
     if (!quadroChegou_) {
         // The first frame takes the place of the photo there was.
         quadroChegou_ = true;
         vista_->DefineImagem(quadro);
-        resistores_.clear();
-        atual_ = -1;
-        candidatos_.clear();
-        escolhido_ = 0;
+        sessao_->Esquece();
         Mostra();
     } else {
         vista_->MostraQuadro(quadro);
     }
-    if (!lendo_ &&
-        (!desdeLeituraAoVivo_.isValid() || desdeLeituraAoVivo_.elapsed() >= IntervaloAoVivoMs)) {
-        desdeLeituraAoVivo_.start();
-        Inicia({}, quadro, regiaoAoVivo_);
-    }
+    sessao_->RecebeQuadro(quadro);
 }
 
 void TfrFoto::Congela()
 {
-    if (!aoVivo_)
+    if (!sessao_->AoVivo())
         return;
     ParaAoVivo();
     if (!quadroChegou_) {
@@ -607,19 +556,18 @@ void TfrFoto::Congela()
         return;
     }
     // The frame on show, which the bands on it were not read from: read as a photo.
-    Inicia({}, vista_->Imagem(), regiaoAoVivo_);
+    sessao_->LeImagem(vista_->Imagem(), sessao_->RegiaoAoVivo());
 }
 
 void TfrFoto::CameraFalhou(const QString &motivo)
 {
-    if (!aoVivo_)
+    if (!sessao_->AoVivo())
         return;
     ParaAoVivo();
-    ++geracao_;
-    lendo_ = false;
+    sessao_->Cancela();
     // What stays is a photo: the frame the bands shown were read on.
-    if (quadroChegou_ && !quadroLido_.isNull())
-        vista_->MostraQuadro(quadroLido_);
+    if (quadroChegou_ && !sessao_->QuadroLido().isNull())
+        vista_->MostraQuadro(sessao_->QuadroLido());
     Mostra();
     MostraMensagem(motivo + QStringLiteral(" Abra uma foto (Ctrl+O) ou escolha outra câmera."));
     Q_EMIT Leu();
@@ -633,68 +581,57 @@ void TfrFoto::MostraMensagem(const QString &mensagem)
 
 void TfrFoto::Mostra()
 {
-    const bool temLeitura = !candidatos_.empty();
+    const CandidatoFoto *escolhido = sessao_->Escolhido();
+    const bool aoVivo = sessao_->AoVivo();
     // Live, the next frame's reading would undo a correction: they wait for «Congelar».
-    bnUsar_->setEnabled(temLeitura && !aoVivo_);
-    bnInverter_->setEnabled(atual_ >= 0 && !aoVivo_);
+    bnUsar_->setEnabled(escolhido && !aoVivo);
+    bnInverter_->setEnabled(sessao_->Atual() >= 0 && !aoVivo);
     QStringList nomes;
-    if (atual_ >= 0) {
-        // The names in the order the bands lie on the body, from its first end.
-        const std::vector<FaixaNaFoto> &faixas = resistores_[std::size_t(atual_)].faixas;
-        const CandidatoFoto *melhor = temLeitura ? &candidatos_[std::size_t(escolhido_)] : nullptr;
-        for (std::size_t i = 0; i < faixas.size(); ++i) {
-            if (melhor && melhor->cores.size() == faixas.size())
-                nomes << NomeDaCor(melhor->cores[melhor->invertido ? faixas.size() - 1 - i : i]);
-            else if (faixas[i].corrigida)
-                nomes << NomeDaCor(*faixas[i].corrigida);
-            else
-                nomes << QStringLiteral("?");
-        }
-    }
-    vista_->DefineResistores(resistores_, atual_, nomes);
+    for (const std::optional<TIndiceCor> &cor : sessao_->CoresDasFaixas())
+        nomes << (cor ? NomeDaCor(*cor) : QStringLiteral("?"));
+    vista_->DefineResistores(sessao_->Resistores(), sessao_->Atual(), nomes);
     vista_->setAccessibleDescription(
         nomes.isEmpty() ? QString()
                         : QStringLiteral("Faixas: %1").arg(nomes.join(QStringLiteral(", "))));
 
-    const std::vector<int> alternativas = Alternativas();
+    const std::vector<int> alternativas = sessao_->Alternativas(bnAlternativa_.size());
     lbOutras_->setVisible(!alternativas.empty());
     for (std::size_t i = 0; i < bnAlternativa_.size(); ++i) {
         QPushButton *botao = bnAlternativa_[i];
         botao->setVisible(i < alternativas.size());
         if (i >= alternativas.size())
             continue;
-        botao->setText(TextoAlternativa(candidatos_[std::size_t(alternativas[i])]));
+        botao->setText(TextoAlternativa(sessao_->Candidatos()[std::size_t(alternativas[i])]));
         botao->setAccessibleName(QStringLiteral("Outra leitura: ") + botao->text());
     }
 
-    if (!temLeitura) {
+    if (!escolhido) {
         lbValor_->DefineValor(QString());
         lbValoresTolerados_->DefineValor(QString());
         lbResultado_->clear();
         lbResultado_->setAccessibleName(QStringLiteral("Leitura: nenhuma"));
         lbCerteza_->clear();
         lbCerteza_->hide();
-        MostraMensagem(aoVivo_ && quadroChegou_
+        MostraMensagem(aoVivo && quadroChegou_
                            ? QStringLiteral("Nenhum resistor à vista: aproxime a câmera, com luz "
                                             "branca difusa e fundo liso.")
                            : QString());
         return;
     }
-    const CandidatoFoto &melhor = candidatos_[std::size_t(escolhido_)];
-    const Leitura leitura = LeCores(melhor.cores);
+    const Leitura leitura = LeCores(escolhido->cores);
     lbValor_->DefineValor(QString::fromStdString(ValorArmazenadoComTolerancia(leitura)));
     lbValoresTolerados_->DefineValor(
         leitura.tolerancia ? QString::fromStdString(FaixaArmazenada(leitura)) : QString());
     const QString linha = QString::fromStdString(TextoResultado(leitura));
-    const QString certeza = TextoCerteza(melhor.confianca);
+    const QString certeza = TextoCerteza(escolhido->confianca);
     lbResultado_->setText(linha);
     lbCerteza_->setText(certeza);
     lbCerteza_->show();
-    if (aoVivo_)
+    if (aoVivo)
         MostraMensagem(QStringLiteral("Ao vivo: Espaço congela a imagem para conferir e corrigir "
                                       "as faixas."));
     else
-        MostraMensagem(Porcento(melhor.confianca) < CertezaAlta
+        MostraMensagem(Porcento(escolhido->confianca) < CertezaAlta
                            ? QStringLiteral("Para uma leitura mais segura: luz branca difusa, o "
                                             "resistor ocupando metade da foto, fundo liso.")
                            : QString());
@@ -702,7 +639,7 @@ void TfrFoto::Mostra()
     // Said by screen readers as soon as the reading changes; live, only when it says
     // something new, not at each of the five readings a second.
     const QString anuncio = QStringLiteral("Leitura: %1, %2").arg(linha, certeza);
-    if (aoVivo_ && anuncio == lbResultado_->accessibleName())
+    if (aoVivo && anuncio == lbResultado_->accessibleName())
         return;
     lbResultado_->setAccessibleName(anuncio);
     QAccessibleEvent nome(lbResultado_, QAccessible::NameChanged);

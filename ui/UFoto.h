@@ -6,7 +6,8 @@
 // sure the reading is. The user corrects it: a click on a band picks its colour, a rectangle
 // dragged on the photo says where the resistor is, «Inverter» reads it the other way; each
 // correction ranks the readings again at once (core/LeituraFoto.h). «Usar nas faixas» opens
-// the window by colour on those bands.
+// the window by colour on those bands. The reading itself, and the corrections, are the
+// session's (ui/SessaoFoto.h): this window shows them and takes the user's input.
 //
 // «Câmera» shows a camera's picture live instead (the camera module, loaded for it): every
 // frame is shown with the bands of the last reading named on it, and a frame is read at a
@@ -18,17 +19,14 @@
 #include "core/CodigoFaixas.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QThreadPool>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 class QAction;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPushButton;
 class QVideoSink;
@@ -37,6 +35,7 @@ namespace bandoro {
 
 class InterfaceCamera;
 class RotuloValor;
+class SessaoFoto;
 class VideoAoVivo;
 class VistaFoto;
 
@@ -61,12 +60,12 @@ public:
     QVideoSink *AoVivo();
     // Keeps the frame on show and reads it as a photo.
     void Congela();
-    bool EstaAoVivo() const { return aoVivo_; }
+    bool EstaAoVivo() const;
 
     // The readings of the resistor being read, best first, and the one shown.
-    const std::vector<CandidatoFoto> &Candidatos() const { return candidatos_; }
+    const std::vector<CandidatoFoto> &Candidatos() const;
     std::optional<Leitura> LeituraAtual() const;
-    bool Lendo() const { return lendo_; }
+    bool Lendo() const;
 
 Q_SIGNALS:
     // A reading ended: with readings, with none found, or with an error shown.
@@ -77,6 +76,16 @@ protected:
     void dropEvent(QDropEvent *evento) override;
 
 private:
+    // The constructor's parts: the widgets, in the order they are laid out, then what the
+    // keyboard and the session reach.
+    void CriaVista();
+    void CriaLeitura();
+    QLayout *CriaAlternativas();
+    void CriaBotoes();
+    void Dispoe(QLayout *alternativas);
+    void CriaAtalhos();
+    void Conecta();
+
     void bnAbrirClick();
     void Cola();
     void bnInverterClick();
@@ -93,42 +102,23 @@ private:
     void RecebeQuadro(const QImage &quadro);
     void CameraFalhou(const QString &motivo);
     void EscolheAlternativa(int alternativa);
-    // The readings the alternative buttons offer, best first, as indices into candidatos_.
-    std::vector<int> Alternativas() const;
     void PerguntaCor(int faixa, const QPoint &global);
     void EscolheResistor(int resistor);
-    void LeRegiao(const QRect &regiao);
-    // Starts a reading of `imagem` (or of the file, when the image is null) on the worker.
-    void Inicia(const QString &caminho, const QImage &imagem, const QRect &regiao);
-    void Recebe(int geracao, const QImage &imagem, const std::vector<ResistorLido> &resistores,
-                const QString &erro);
-    // Ranks the readings of the current resistor again, with the user's corrections.
-    void Reclassifica(Sentido sentido);
+    // What the session says.
+    void Comecou();
+    void LeitorFaltou(const QString &erro);
+    void Recebe(const QImage &imagem, const QString &erro);
+    // After a correction: shows the readings ranked again.
+    void Reclassificou();
     void Mostra();
     void MostraMensagem(const QString &mensagem);
 
-    const LeitorFoto *leitor_ = nullptr;
+    SessaoFoto *sessao_ = nullptr;
     InterfaceCamera *camera_ = nullptr;
     VideoAoVivo *video_ = nullptr;
-    bool aoVivo_ = false;
     // Whether a frame came since the picture went live: until one does, the photo before it
     // stays, and is what a camera that fails at once falls back to.
     bool quadroChegou_ = false;
-    QElapsedTimer desdeLeituraAoVivo_;
-    // The live frame the resistors shown were read on, and where the user said to look.
-    QImage quadroLido_;
-    QRect regiaoAoVivo_;
-    QThreadPool trabalhador_;
-    std::shared_ptr<std::atomic<bool>> cancelado_;
-    int geracao_ = 0;
-    bool lendo_ = false;
-
-    std::vector<ResistorLido> resistores_;
-    int atual_ = -1;
-    std::vector<CandidatoFoto> candidatos_;
-    int escolhido_ = 0;
-    // The direction the user asked for with «Inverter», kept through colour corrections.
-    Sentido sentido_ = Sentido::QualquerUm;
 
     VistaFoto *vista_ = nullptr;
     RotuloValor *lbValor_ = nullptr;

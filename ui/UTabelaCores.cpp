@@ -6,7 +6,7 @@
 #include "report/TabelaCores.h"
 #include "ui/Controles.h"
 #include "ui/Copia.h"
-#include "ui/ModuloVisualizacao.h"
+#include "ui/Modulos.h"
 
 #include <QFrame>
 #include <QLabel>

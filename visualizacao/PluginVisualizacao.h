@@ -1,7 +1,7 @@
 // The preview module's entry: the plugin object the program gets from QPluginLoader.
 #pragma once
 
-#include "ui/ModuloVisualizacao.h"
+#include "contratos/Visualizacao.h"
 
 #include <QObject>
 

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void quantos();
     void contagemImpossivel_data();
     void contagemImpossivel();
+    void coresAoLongoDoCorpo_data();
+    void coresAoLongoDoCorpo();
 };
 
 void TesteLeituraFoto::sentido_data()
@@ -255,6 +257,45 @@ void TesteLeituraFoto::contagemImpossivel()
     for (size_t i = 0; i < n; ++i)
         posicoes.push_back((i + 1.0) / (n + 1.0));
     QVERIFY(Candidatos(Faixas(lidas, posicoes), Sentido::QualquerUm, 10).empty());
+}
+
+void TesteLeituraFoto::coresAoLongoDoCorpo_data()
+{
+    QTest::addColumn<QString>("leitura"); // empty: no reading
+    QTest::addColumn<bool>("invertido");
+    QTest::addColumn<int>("corrigida");     // the band the user gave Verde, or -1
+    QTest::addColumn<QString>("esperadas"); // "?" where a band has no colour
+
+    QTest::newRow("leitura-do-primeiro-lado")
+        << "Amarelo Violeta Vermelho Dourado" << false << -1 << "Amarelo Violeta Vermelho Dourado";
+    QTest::newRow("leitura-do-outro-lado")
+        << "Amarelo Violeta Vermelho Dourado" << true << -1 << "Dourado Vermelho Violeta Amarelo";
+    // The reading's colour wins over the user's: a correction has been ranked into it.
+    QTest::newRow("leitura-com-faixa-corrigida")
+        << "Amarelo Violeta Vermelho Dourado" << false << 1 << "Amarelo Violeta Vermelho Dourado";
+    QTest::newRow("leitura-de-outra-contagem-so-a-corrigida")
+        << "Amarelo Violeta Vermelho" << false << 2 << "? ? Verde ?";
+    QTest::newRow("sem-leitura") << "" << false << -1 << "? ? ? ?";
+    QTest::newRow("sem-leitura-so-a-corrigida") << "" << false << 0 << "Verde ? ? ?";
+}
+
+void TesteLeituraFoto::coresAoLongoDoCorpo()
+{
+    QFETCH(QString, leitura);
+    QFETCH(bool, invertido);
+    QFETCH(int, corrigida);
+    QFETCH(QString, esperadas);
+
+    std::vector<FaixaNaFoto> faixas = Faixas(QStringLiteral("Preto Preto Preto Preto"), Uniformes);
+    if (corrigida >= 0)
+        faixas[size_t(corrigida)].corrigida = Verde;
+    const CandidatoFoto candidato{leitura.isEmpty() ? std::vector<TIndiceCor>() : Cores(leitura),
+                                  invertido, 0.9};
+    QStringList nomes;
+    for (const std::optional<TIndiceCor> &cor :
+         CoresAoLongoDoCorpo(faixas, leitura.isEmpty() ? nullptr : &candidato))
+        nomes << (cor ? Nomes({*cor}) : QStringLiteral("?"));
+    QCOMPARE(nomes.join(u' '), esperadas);
 }
 
 QTEST_APPLESS_MAIN(TesteLeituraFoto)

@@ -3,6 +3,7 @@
 // two photos (47 kΩ for two seconds, then 220 Ω for four) and Qt's media player plays. The
 // cameras' own paths are tested by what Qt reports here, where there is none. With
 // BANDORO_CAPTURAS set, the live window is saved there as seen, at each of the two readings.
+#include "ApoioJanelas.h"
 #include "RespondeModais.h"
 
 #include "core/CodigoFaixas.h"
@@ -50,20 +51,6 @@ namespace {
 const QStringList Le47k{"Amarelo", "Violeta", "Laranja"};
 const QStringList Le220{"Vermelho", "Vermelho", "Marrom"};
 
-QString Foto(const char *nome)
-{
-    return QStringLiteral(BANDORO_FOTOS "/") + QLatin1String(nome);
-}
-
-QStringList CoresLidas(const TfrFoto &janela)
-{
-    QStringList cores;
-    if (const std::optional<Leitura> leitura = janela.LeituraAtual())
-        for (TIndiceCor cor : leitura->cores)
-            cores << QString::fromUtf8(NomeDoIndice(cor));
-    return cores;
-}
-
 QStringList CoresDoValor(const TfrFoto &janela)
 {
     return CoresLidas(janela).mid(0, 3);
@@ -77,13 +64,6 @@ QString Ajuda(const TfrFoto &janela)
 QPushButton *Botao(const TfrFoto &janela, const char *nome)
 {
     return janela.findChild<QPushButton *>(QLatin1String(nome));
-}
-
-void Mostra(QWidget &janela)
-{
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&janela));
 }
 
 // Plays the video into the window's live picture, as a camera's frames come.

@@ -1,3 +1,4 @@
+#include "ApoioJanelas.h"
 #include "RespondeModais.h"
 
 #include "ui/RotuloValor.h"
@@ -50,29 +51,10 @@ const QString Fotos = QStringLiteral(BANDORO_FOTOS);
 const QString Resultado4k7 =
     QStringLiteral("4.700 Ω ±5% (4.465 Ω ~ 4.935 Ω) — Amarelo, Violeta, Vermelho, Dourado — 4K7");
 
-QString Foto(const char *nome)
-{
-    return Fotos + u'/' + QLatin1String(nome);
-}
-
-QString Texto(QWidget *janela, const char *nome)
-{
-    return janela->findChild<QLabel *>(QLatin1String(nome))->text();
-}
-
 // Waits for the reading the window started.
 bool EsperaLeitura(QSignalSpy &leu)
 {
     return leu.count() > 0 || leu.wait(45000);
-}
-
-QStringList CoresLidas(const TfrFoto &janela)
-{
-    QStringList cores;
-    if (const std::optional<Leitura> leitura = janela.LeituraAtual())
-        for (TIndiceCor cor : leitura->cores)
-            cores << QString::fromUtf8(NomeDoIndice(cor));
-    return cores;
 }
 
 // Shows the window and reads the photo in the file in it.
@@ -84,13 +66,6 @@ bool LeFoto(TfrFoto &janela, const QString &caminho)
     QSignalSpy leu(&janela, &TfrFoto::Leu);
     janela.AbreArquivo(caminho);
     return EsperaLeitura(leu);
-}
-
-void Mostra(QWidget &janela)
-{
-    janela.show();
-    janela.activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&janela));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ApoioJanelas.h"
 #include "RespondeModais.h"
 
 #include "config/Versao.h"
@@ -38,11 +39,6 @@ namespace {
 QString Valor(QWidget *janela, const char *nome)
 {
     return janela->findChild<RotuloValor *>(QLatin1String(nome))->Valor();
-}
-
-QString Texto(QWidget *janela, const char *nome)
-{
-    return janela->findChild<QLabel *>(QLatin1String(nome))->text();
 }
 
 // The names under the swatches that show, left to right.

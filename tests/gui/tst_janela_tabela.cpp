@@ -3,7 +3,7 @@
 #include "config/Versao.h"
 #include "report/CorQt.h"
 #include "report/TabelaCores.h"
-#include "ui/ModuloVisualizacao.h"
+#include "ui/Modulos.h"
 #include "ui/UIDCores.h"
 #include "ui/UTabelaCores.h"
 #include "visualizacao/JanelaVisualizacao.h"
@@ -291,7 +291,7 @@ void TesteJanelaTabela::visualizacaoQueNaoCarregaDizPorque()
         QVERIFY(plugin.open(QIODevice::WriteOnly));
         plugin.write(conteudo);
     }
-    QVERIFY(!CarregaVisualizacao({pasta.path()}, motivo));
+    QVERIFY(!CarregaVisualizacao({pasta.path().toStdString()}, motivo));
     QVERIFY2(!motivo.isEmpty() && motivo.contains(erro), qPrintable(motivo));
 }
 

@@ -15,8 +15,8 @@ declare -A abaixo=(
     [plataforma]=""
     [report]="core config"
     [ui]="core config contratos plataforma report"
-    [visualizacao]="core config report ui"
-    [camera]="core ui"
+    [visualizacao]="core config contratos report ui"
+    [camera]="core contratos ui"
     [linhacomando]="core config contratos"
     [programa]="core config contratos linhacomando plataforma"
 )

@@ -4,15 +4,13 @@
 // carries none of its code.
 #pragma once
 
-#include "report/Relatorio.h"
-#include "ui/Modulos.h"
-
-#include <QStringList>
 #include <QtPlugin>
 
 class QWidget;
 
 namespace bandoro {
+
+struct Relatorio;
 
 class InterfaceVisualizacao {
 public:
@@ -20,14 +18,6 @@ public:
     // Shows the report's preview modally over `pai` and returns once it is closed.
     virtual void Mostra(QWidget *pai, const Relatorio &relatorio) = 0;
 };
-
-// Shows the report's preview modally over `pai` and returns once it is closed. If the plugin
-// cannot be loaded, says so in a message instead.
-void MostraVisualizacao(QWidget *pai, const Relatorio &relatorio);
-
-// Loads the plugin from the first of `pastas` that has it. On failure returns nullptr and
-// says why in `erro`, in Portuguese but for the loader's own reason.
-InterfaceVisualizacao *CarregaVisualizacao(const QStringList &pastas, QString &erro);
 
 } // namespace bandoro
 

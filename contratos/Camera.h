@@ -5,8 +5,6 @@
 // frames.
 #pragma once
 
-#include "ui/Modulos.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -57,10 +55,6 @@ public:
     virtual QList<CameraDoSistema> Cameras() const = 0;
     virtual VideoAoVivo *CriaVideo(QObject *pai) = 0;
 };
-
-// Loads the plugin from the first of `pastas` that has it; nullptr, and why in `erro`, in
-// Portuguese but for the loader's own reason, when it cannot.
-InterfaceCamera *CarregaCamera(const QStringList &pastas, QString &erro);
 
 } // namespace bandoro
 
