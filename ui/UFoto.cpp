@@ -581,11 +581,16 @@ void TfrFoto::MostraMensagem(const QString &mensagem)
 
 void TfrFoto::Mostra()
 {
-    const CandidatoFoto *escolhido = sessao_->Escolhido();
-    const bool aoVivo = sessao_->AoVivo();
     // Live, the next frame's reading would undo a correction: they wait for «Congelar».
-    bnUsar_->setEnabled(escolhido && !aoVivo);
-    bnInverter_->setEnabled(sessao_->Atual() >= 0 && !aoVivo);
+    bnUsar_->setEnabled(sessao_->Escolhido() && !sessao_->AoVivo());
+    bnInverter_->setEnabled(sessao_->Atual() >= 0 && !sessao_->AoVivo());
+    MostraFaixas();
+    MostraAlternativas();
+    MostraLeitura();
+}
+
+void TfrFoto::MostraFaixas()
+{
     QStringList nomes;
     for (const std::optional<TIndiceCor> &cor : sessao_->CoresDasFaixas())
         nomes << (cor ? NomeDaCor(*cor) : QStringLiteral("?"));
@@ -593,7 +598,10 @@ void TfrFoto::Mostra()
     vista_->setAccessibleDescription(
         nomes.isEmpty() ? QString()
                         : QStringLiteral("Faixas: %1").arg(nomes.join(QStringLiteral(", "))));
+}
 
+void TfrFoto::MostraAlternativas()
+{
     const std::vector<int> alternativas = sessao_->Alternativas(bnAlternativa_.size());
     lbOutras_->setVisible(!alternativas.empty());
     for (std::size_t i = 0; i < bnAlternativa_.size(); ++i) {
@@ -604,7 +612,12 @@ void TfrFoto::Mostra()
         botao->setText(TextoAlternativa(sessao_->Candidatos()[std::size_t(alternativas[i])]));
         botao->setAccessibleName(QStringLiteral("Outra leitura: ") + botao->text());
     }
+}
 
+void TfrFoto::MostraLeitura()
+{
+    const CandidatoFoto *escolhido = sessao_->Escolhido();
+    const bool aoVivo = sessao_->AoVivo();
     if (!escolhido) {
         lbValor_->DefineValor(QString());
         lbValoresTolerados_->DefineValor(QString());

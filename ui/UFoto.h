@@ -110,7 +110,12 @@ private:
     void Recebe(const QImage &imagem, const QString &erro);
     // After a correction: shows the readings ranked again.
     void Reclassificou();
+    // Shows the session's readings: the bands named on the photo, the other readings offered,
+    // and the one chosen with how sure it is.
     void Mostra();
+    void MostraFaixas();
+    void MostraAlternativas();
+    void MostraLeitura();
     void MostraMensagem(const QString &mensagem);
 
     SessaoFoto *sessao_ = nullptr;
