@@ -6,12 +6,14 @@
 # installed program carries its icon and version; typed in cmd.exe, `bandoro` (found by
 # PATH, bandoro.com) answers command lines on the console's standard output and error with
 # the status %ERRORLEVEL% shows, reads a photo, and starts the windows without waiting for
-# them; the program starts on a private X server with the real windows platform, answers
-# its start-up message and has its colours window stepped to 4-7-3-Dourado through real
-# input, reading 47.000, reads a photo opened through the photo window's file dialog, and
-# shows the colour chart's preview, which saves it as PDF; and the uninstaller leaves
-# nothing behind, the user's PATH as it was before. Screenshots, and the PDF the program
-# saved, go to SCREENSHOTS_DIR when given.
+# them; on a real console in code page 850, as in Brazil, its «Ω», «—» and accents show as
+# they are, and its output redirected to a file is the same UTF-8 as on Linux; the program
+# starts on a private X server with the real windows platform, answers its start-up message
+# and has its colours window stepped to 4-7-3-Dourado through real input, reading 47.000,
+# reads a photo opened through the photo window's file dialog, and shows the colour chart's
+# preview, which saves it as PDF; and the uninstaller leaves nothing behind, the user's PATH
+# as it was before. Screenshots, and the PDF the program saved, go to SCREENSHOTS_DIR when
+# given.
 #   sob_wine.sh [--exige] BUILD_WINDOWS_DIR [SCREENSHOTS_DIR]
 set -euo pipefail
 exige=
@@ -19,7 +21,8 @@ if [ "${1:-}" = --exige ]; then
     exige=1
     shift
 fi
-windows=$(realpath "$1")
+# The folder need not exist: without it there is no Windows build, which is said below.
+windows=$(realpath -m "$1")
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 versao=$(sed -n 's/^project(Bandoro VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
 instalador="$windows/Bandoro-$versao-setup.exe"
@@ -129,8 +132,9 @@ grep -q "VALUE \"ProductVersion\", \"$versao\"" <<<"$recursos" ||
     falha "bandoro.exe does not carry its version $versao"
 
 linha=$(wine "$programa" --cor amarelo violeta laranja dourado 2>/dev/null | tr -d '\r')
-esperada="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
-[ "$linha" = "$esperada" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
+leitura_47k="47.000 Ω ±5% (44.650 Ω ~ 49.350 Ω) — Amarelo, Violeta, Laranja, Dourado — 47K"
+erro_roxo='bandoro: "roxo" não é uma cor do código'
+[ "$linha" = "$leitura_47k" ] && echo "PASS: $linha" || falha "command line gave «$linha»"
 
 # In cmd.exe, in a folder of its own: `bandoro` is found by the user's PATH, and answers on
 # the console's own output and error, with its status in %ERRORLEVEL%.
@@ -145,12 +149,49 @@ printf '%s\r\n' '@echo off' 'cd /d C:\prompt' \
 saida=$(cd "$servidores_pasta" && wine cmd /c 'C:\prompt\comandos.bat' 2>"$servidores_pasta/erros" |
     tr -d '\r')
 erros=$(tr -d '\r' <"$servidores_pasta/erros")
-esperada=$(printf '%s\n' "$esperada" 'estado 0' 'estado 2' "$leitura_4k7 — confiança ")
+esperada=$(printf '%s\n' "$leitura_47k" 'estado 0' 'estado 2' "$leitura_4k7 — confiança ")
 if [[ $saida == "$esperada"*$'\n'"estado 0" ]] &&
     [[ $erros == "bandoro: "*roxo*" não é uma cor do código" ]]; then
     echo "PASS: bandoro.com in cmd.exe, found by PATH: answers, statuses 0 and 2, the photo read"
 else
     falha "in cmd.exe, bandoro gave «$saida» on its output and «$erros» on its error"
+fi
+
+# On a real console: Wine gives cmd.exe one when it runs in a terminal (script's), and hands
+# the terminal what the console shows in the terminal's UTF-8. The console is in code page
+# 850, as in Brazil: UTF-8 bytes written to it would show as other letters (under Wine «Î©»
+# for «Ω»), and only text given to it as wide characters shows as it is. Wine draws on the terminal with escape sequences
+# (cursor moves, erasures), which a terminal emulator (pyte) turns into the lines shown. The
+# same line redirected to a file is UTF-8, as on Linux. The terminal is wide enough for the
+# lines not to wrap.
+printf '%s\r\n' '@echo off' 'chcp 850 >nul' 'cd /d C:\prompt' \
+    'bandoro --cor amarelo violeta laranja dourado' 'bandoro --cor amarelo roxo' \
+    'bandoro --cor amarelo violeta laranja dourado > saida.txt' \
+    > "$WINEPREFIX/drive_c/prompt/console.bat"
+terminal="$servidores_pasta/terminal"
+(cd "$servidores_pasta" && timeout 120 script -qec \
+    "stty cols 200 rows 50; wine cmd /c 'C:\\prompt\\console.bat'" /dev/null \
+    </dev/null >"$terminal") || falha "cmd.exe in a terminal did not end well"
+tela=$(/usr/bin/python3 - "$terminal" <<'PY'
+import sys
+import pyte
+tela = pyte.Screen(200, 50)
+with open(sys.argv[1], "rb") as terminal:
+    pyte.ByteStream(tela).feed(terminal.read())
+print("\n".join(linha.rstrip() for linha in tela.display if linha.strip()))
+PY
+)
+if grep -qxF "$leitura_47k" <<<"$tela" && grep -qxF "$erro_roxo" <<<"$tela"; then
+    echo "PASS: bandoro.com on a console in code page 850 shows «${leitura_47k%% (*}», «—» and «não»"
+else
+    falha "on a console in code page 850, bandoro showed «$tela»"
+fi
+arquivo=$(tr -d '\r' <"$WINEPREFIX/drive_c/prompt/saida.txt" 2>/dev/null || true)
+if [ "$arquivo" = "$leitura_47k" ]; then
+    echo "PASS: bandoro.com's output redirected to a file is UTF-8"
+else
+    falha "redirected to a file, bandoro wrote «$arquivo» ($(od -An -tx1 -N40 \
+        "$WINEPREFIX/drive_c/prompt/saida.txt" 2>/dev/null | tr -s ' \n' ' '))"
 fi
 
 # The windows, with Windows' own platform plugin, driven with real input (XTEST).
