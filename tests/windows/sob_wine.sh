@@ -199,7 +199,9 @@ fi
 # this X server, and Wine leaves the focus where it was.
 espera_janela() {
     local id
-    id=$(timeout 90 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    # A window that never comes is a failure to report, not the end of the script.
+    id=$(timeout 90 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1 ||
+        true)
     if [ -z "$id" ]; then
         falha "no window «$1»"
         captura "falha-$falhas"
