@@ -5,7 +5,9 @@
 // as the program decodes it (the reader's own `abre`: Qt, turned as its EXIF data says) and read
 // through the reader's door, as the program reads it. Printed: the photos read, the band-level
 // accuracy over the bands each label states, the value right in first place and within the first
-// three (compared in ohms, since most labels give only the value), the calibration of the
+// three (compared in ohms, since most labels give only the value), each also by source, by
+// photo and by resistor (each value of a source once), with the mean over the sources, the
+// calibration of the
 // first reading's confidence in three bins, the colour confusion table over the stated bands,
 // and the time per photo: median and worst, and for the 1920×1080 photos the read time beside
 // the decode time, the floor any reader pays.
@@ -46,7 +48,6 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <set>
 
 using namespace bandoro;
 using namespace bandoro::bench;
@@ -369,21 +370,47 @@ int main(int argc, char *argv[])
     std::printf("Valor certo entre os três primeiros: %d de %d = %.1f %%\n", tres, total,
                 Porcento(tres, total));
     // By source: one source's frames must not hide another's failures (a scene of
-    // MatthiasDR96 is 10 to 30 near-identical frames).
-    std::map<QString, std::array<int, 4>> porFonte; // photos, resistors, first, within three
-    std::map<QString, std::set<ValorExato>> resistoresDaFonte;
+    // MatthiasDR96 is 10 to 30 near-identical frames). Beside the photos, by resistor: each
+    // value of a source counts once, its photos (a scene's frames, one part's two photos)
+    // averaged, and the source's figure is the mean over its resistors; the mean over the
+    // sources weighs each source the same.
+    struct Acertos {
+        int fotos = 0;
+        int primeiro = 0;
+        int tres = 0;
+    };
+    std::map<QString, std::map<ValorExato, Acertos>> porResistor;
     for (const Resultado &resultado : resultados) {
-        std::array<int, 4> &fonte = porFonte[resultado.foto->fonte];
-        ++fonte[0];
-        fonte[2] += resultado.primeiroCerto;
-        fonte[3] += resultado.entreTres;
-        resistoresDaFonte[resultado.foto->fonte].insert(resultado.foto->ohms);
+        Acertos &resistor = porResistor[resultado.foto->fonte][resultado.foto->ohms];
+        ++resistor.fotos;
+        resistor.primeiro += resultado.primeiroCerto;
+        resistor.tres += resultado.entreTres;
     }
-    for (const auto &[fonte, contagem] : porFonte) {
-        std::printf("  %-32s %3d fotos de %2zu valores: primeiro %5.1f %%, entre três %5.1f %%\n",
-                    qPrintable(fonte), contagem[0], resistoresDaFonte[fonte].size(),
-                    Porcento(contagem[2], contagem[0]), Porcento(contagem[3], contagem[0]));
+    std::printf("Por fonte (por foto; por resistor, cada um uma vez):\n");
+    double mediaFotos[2] = {}, mediaResistores[2] = {};
+    for (const auto &[fonte, resistores] : porResistor) {
+        Acertos fotos;
+        double primeiro = 0, tres = 0;
+        for (const auto &[ohms, acertos] : resistores) {
+            fotos.fotos += acertos.fotos;
+            fotos.primeiro += acertos.primeiro;
+            fotos.tres += acertos.tres;
+            primeiro += Porcento(acertos.primeiro, acertos.fotos) / double(resistores.size());
+            tres += Porcento(acertos.tres, acertos.fotos) / double(resistores.size());
+        }
+        std::printf("  %-32s %3d fotos: primeiro %5.1f %%, entre três %5.1f %%; %3zu resistores: "
+                    "primeiro %5.1f %%, entre três %5.1f %%\n",
+                    qPrintable(fonte), fotos.fotos, Porcento(fotos.primeiro, fotos.fotos),
+                    Porcento(fotos.tres, fotos.fotos), resistores.size(), primeiro, tres);
+        mediaFotos[0] += Porcento(fotos.primeiro, fotos.fotos) / double(porResistor.size());
+        mediaFotos[1] += Porcento(fotos.tres, fotos.fotos) / double(porResistor.size());
+        mediaResistores[0] += primeiro / double(porResistor.size());
+        mediaResistores[1] += tres / double(porResistor.size());
     }
+    std::printf("  média das %zu fontes             por foto: primeiro %5.1f %%, entre três "
+                "%5.1f %%; por resistor: primeiro %5.1f %%, entre três %5.1f %%\n",
+                porResistor.size(), mediaFotos[0], mediaFotos[1], mediaResistores[0],
+                mediaResistores[1]);
     std::printf("Calibração da confiança da primeira leitura:\n");
     std::printf("  faixa       fotos  certas  %%certas  confiança média\n");
     for (const Faixa &faixa : calibracao) {
