@@ -7,10 +7,9 @@
 // accuracy over the bands each label states, the value right in first place and within the first
 // three (compared in ohms, since most labels give only the value), each also by source, by
 // photo and by resistor (each value of a source once), with the mean over the sources, the
-// calibration of the
-// first reading's confidence in three bins, the colour confusion table over the stated bands,
-// and the time per photo: median and worst, and for the 1920×1080 photos the read time beside
-// the decode time, the floor any reader pays.
+// calibration of the first reading's confidence in three bins, the colour confusion table over
+// the stated bands, and the time per photo: median and worst, and for the 1920×1080 photos the
+// read time beside the decode time, the floor any reader pays.
 //
 // The part is "ajuste" unless told: the model, the thresholds and the calibration were fitted
 // on it, so its figures are no accuracy. The figures to quote are those of "--parte teste",
