@@ -151,8 +151,7 @@ int main(int argc, char *argv[])
     int usadas = 0;
     for (const FotoRotulada &foto : fotos) {
         QString erro;
-        const QImage imagem =
-            leitor->abre(foto.caminho, erro).convertToFormat(QImage::Format_BGR888);
+        const QImage imagem = leitor->abre(foto.caminho, erro);
         if (imagem.isNull())
             continue;
 
