@@ -1,5 +1,8 @@
 #include "ui/Modulos.h"
 
+#include "contratos/Camera.h"
+#include "contratos/LeitorFoto.h"
+#include "contratos/Visualizacao.h"
 #include "ui/Dialogos.h"
 
 #include <QPluginLoader>

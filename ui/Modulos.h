@@ -3,9 +3,7 @@
 // for and kept until the program ends.
 #pragma once
 
-#include "contratos/Camera.h"
-#include "contratos/LeitorFoto.h"
-#include "contratos/Visualizacao.h"
+#include "contratos/Modulos.h"
 
 #include <QString>
 
@@ -15,6 +13,11 @@
 class QWidget;
 
 namespace bandoro {
+
+class InterfaceCamera;
+class InterfaceVisualizacao;
+struct LeitorFoto;
+struct Relatorio;
 
 // The reader; nullptr, and why in `erro`, in Portuguese but for the loader's own reason,
 // when it cannot be loaded.

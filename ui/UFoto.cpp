@@ -1,6 +1,7 @@
 #include "ui/UFoto.h"
 
 #include "config/Versao.h"
+#include "contratos/Camera.h"
 #include "core/TextoResultado.h"
 #include "report/CorQt.h"
 #include "ui/Copia.h"
