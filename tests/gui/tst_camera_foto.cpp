@@ -77,8 +77,15 @@ std::unique_ptr<QMediaPlayer> TocaAoVivo(TfrFoto &janela, const QString &video)
     return tocador;
 }
 
-// Reading a frame takes long in the sanitized build on a busy machine.
-constexpr int Espera = 30000;
+// Reading a frame takes long in the sanitized build on a busy machine. A failed wait goes on
+// as long again to say when the condition came true, which must still end within the suite's
+// limit for a test function.
+constexpr int Espera = 20000;
+
+// The video shows the 47 kΩ part for this long, then the 220 Ω part as long: long enough that
+// a player that starts late on a busy machine, and drops the frames it is late for, still
+// shows the first part.
+constexpr int SegundosPorParte = 6;
 
 void Captura(QWidget &janela, const QString &nome)
 {
@@ -102,13 +109,13 @@ void TesteCameraFoto::initTestCase()
                   "-loop",
                   "1",
                   "-t",
-                  "2",
+                  QString::number(SegundosPorParte),
                   "-i",
                   Foto("barrettotte/4B-47K-T5.jpg"),
                   "-loop",
                   "1",
                   "-t",
-                  "4",
+                  QString::number(SegundosPorParte),
                   "-i",
                   Foto("barrettotte/4B-220R-T5.jpg"),
                   "-filter_complex",
@@ -218,7 +225,8 @@ void TesteCameraFoto::fotoAbertaDesligaOVideo()
     QVERIFY(leu.wait(Espera));
     const QStringList le4k7{"Amarelo", "Violeta", "Vermelho", "Dourado"};
     QCOMPARE(CoresLidas(janela), le4k7);
-    QTest::qWait(2500); // past the change to 220 Ω in the video
+    // Past the change to 220 Ω in the video, and a few of its frames delivered.
+    QTRY_VERIFY_WITH_TIMEOUT(video->position() > SegundosPorParte * 1000 + 500, Espera);
     QCOMPARE(CoresLidas(janela), le4k7);
     QCOMPARE(janela.findChild<VistaFoto *>()->Imagem().size(), QSize(480, 240));
     video->stop();
