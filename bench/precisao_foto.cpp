@@ -1,5 +1,5 @@
 // How well the photo reader reads labelled photos, and how fast, on one core:
-//   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas]
+//   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas] [--deixa-fora]
 //                 [--enquadramentos] [--altura PIXELS] [--desenha PASTA_SAIDA] [--detalhes]
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). Each photo is decoded
 // as the program decodes it (the reader's own `abre`: Qt, turned as its EXIF data says) and read
@@ -11,12 +11,12 @@
 // the stated bands, and the time per photo: median and worst, and for the 1920×1080 photos the
 // read time beside the decode time, the floor any reader pays.
 //
-// The part is "ajuste" unless told: the model, the thresholds and the calibration were fitted
-// on it, so its figures are no accuracy. The figures to quote are those of "--parte teste",
-// which nothing was tuned on. The split (FotosRotuladas.h), chosen before any tuning: within
-// each source, its distinct values from the smallest, every third one held out with all its
-// photos (MatthiasDR96: 820 Ω and 2,2 kΩ; ericboehlke: 68, 150, 390, 1k8, 3k3, 18k, 33k,
-// 120k, 470k and 10M; barrettotte: 4k7 and 1M).
+// --deixa-fora gives the figures to quote: for each source in turn, the colour model is fitted
+// (bench/AjusteModelo.h) on the photos of the other sources only, and the source is read with
+// it; what it measures is how the reader does on a camera, a light and a table it has never
+// seen. Without it, the photos are read with the model the reader ships, which was fitted on
+// all of them: those figures are no accuracy. --parte picks a part of the split that
+// FotosRotuladas.h describes (within each source, every third value held out).
 //
 // --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
@@ -24,6 +24,7 @@
 // the reader finds the body in the full photo. --desenha writes each photo with the bodies and
 // bands found drawn on it. --altura reads each photo scaled down, as a camera would give it,
 // until its shorter side has that many pixels: what the live camera's format is chosen by.
+#include "bench/AjusteModelo.h"
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
@@ -187,8 +188,8 @@ int main(int argc, char *argv[])
 
     QStringList argumentos = QCoreApplication::arguments().mid(1);
     QString pasta, lista, saida;
-    Parte parte = Parte::Ajuste;
-    bool enquadramentos = false, detalhes = false;
+    Parte parte = Parte::Todas;
+    bool enquadramentos = false, detalhes = false, deixaFora = false;
     int altura = 0;
     for (qsizetype i = 0; i < argumentos.size(); ++i) {
         const QString &argumento = argumentos[i];
@@ -207,6 +208,8 @@ int main(int argc, char *argv[])
             enquadramentos = true;
         } else if (argumento == QLatin1String("--detalhes")) {
             detalhes = true;
+        } else if (argumento == QLatin1String("--deixa-fora")) {
+            deixaFora = true;
         } else if (pasta.isEmpty() && !argumento.startsWith(QLatin1String("--"))) {
             pasta = argumento;
         } else {
@@ -216,12 +219,12 @@ int main(int argc, char *argv[])
     }
     if (pasta.isEmpty()) {
         std::fprintf(stderr, "uso: precisao_foto PASTA [--lista arquivos.txt] "
-                             "[--parte ajuste|teste|todas] [--enquadramentos] "
+                             "[--parte ajuste|teste|todas] [--deixa-fora] [--enquadramentos] "
                              "[--altura PIXELS] [--desenha PASTA_SAIDA] [--detalhes]\n");
         return 2;
     }
     QString erro;
-    const std::vector<FotoRotulada> fotos = LeRotulos(pasta, parte, lista, erro);
+    std::vector<FotoRotulada> fotos = LeRotulos(pasta, parte, lista, erro);
     if (!erro.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(erro));
         return 1;
@@ -229,7 +232,12 @@ int main(int argc, char *argv[])
     if (!saida.isEmpty())
         QDir().mkpath(saida);
 
-    const LeitorFoto *leitor = bandoro_leitor_foto();
+    std::string motivo;
+    const LeitorFoto *leitor = CarregaLeitorFoto(motivo);
+    if (leitor == nullptr) {
+        std::fprintf(stderr, "%s\n", motivo.c_str());
+        return 1;
+    }
     QTemporaryDir temporaria;
     std::vector<Resultado> resultados;
     int semLeitura = 0;
@@ -288,7 +296,28 @@ int main(int argc, char *argv[])
     branca.fill(Qt::white);
     leitor->le(branca, QRect(), 3, nullptr);
 
+    // With --deixa-fora, the photos of the other sources, to fit on: every photo of theirs,
+    // whatever the part read.
+    std::vector<FotoRotulada> todas;
+    if (deixaFora) {
+        todas = LeRotulos(pasta, Parte::Todas, QString(), erro);
+        std::stable_sort(
+            fotos.begin(), fotos.end(),
+            [](const FotoRotulada &a, const FotoRotulada &b) { return a.fonte < b.fonte; });
+        std::printf("Cada fonte lida com o modelo ajustado só nas outras fontes:\n");
+    }
+    QString fonteDoModelo;
     for (const FotoRotulada &foto : fotos) {
+        if (deixaFora && foto.fonte != fonteDoModelo) {
+            fonteDoModelo = foto.fonte;
+            std::vector<FotoRotulada> outras;
+            std::copy_if(todas.begin(), todas.end(), std::back_inserter(outras),
+                         [&foto](const FotoRotulada &outra) { return outra.fonte != foto.fonte; });
+            const ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
+            std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo)\n",
+                        qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas);
+            std::fflush(stdout);
+        }
         if (!enquadramentos) {
             le(foto, foto.caminho);
             continue;
@@ -347,11 +376,13 @@ int main(int argc, char *argv[])
     }
     const int total = int(resultados.size());
 
-    const char *nomeParte = parte == Parte::Teste    ? "teste (separada, nada ajustado nela)"
-                            : parte == Parte::Ajuste ? "ajuste (modelo e calibração ajustados nela)"
+    const char *nomeParte = parte == Parte::Teste    ? "teste"
+                            : parte == Parte::Ajuste ? "ajuste"
                                                      : "todas";
-    std::printf("Parte: %s%s\n", nomeParte,
-                enquadramentos ? ", enquadramentos feitos das fotos" : "");
+    std::printf("Parte: %s; %s%s\n", nomeParte,
+                deixaFora ? "cada fonte lida com um modelo que nunca a viu"
+                          : "lidas com o modelo do leitor, ajustado nelas: não é uma precisão",
+                enquadramentos ? "; enquadramentos feitos das fotos" : "");
     // Without framings, semLeitura counts the photos that did not decode; with them, the
     // photos whose body was not found, from which no framing could be made.
     if (enquadramentos)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "contratos/Modulos.h"
-#include "core/LeituraFoto.h"
+#include "core/ModeloCores.h"
 
 #include <array>
 #include <atomic>
@@ -52,8 +52,16 @@ struct LeitorFoto {
                                     const std::atomic<bool> *cancelado);
     // Both, for the command line, which has no image type of its own.
     std::vector<ResistorLido> (*leArquivo)(const QString &caminho, int candidatos, QString &erro);
-    // The colour model: the twelve colours' probabilities for a band's corrected colour.
+    // The colour model in use: the twelve colours' probabilities for a band's corrected colour,
+    // and the confidence's calibration, for readings ranked again without the reader.
     ProbabilidadesCor (*probabilidadesDe)(const CorCorrigida &cor);
+    CalibracaoConfianca (*calibracao)();
+    // Loads the model the reader ships (`pasta`/cores.tsv) and reads with it from then on;
+    // false, with why in `erro` (in Portuguese), when it is missing or not a whole model, and
+    // then the model in use stays. Nothing is read before a model is in use.
+    bool (*carregaModelo)(const std::filesystem::path &pasta, std::string &erro);
+    // Reads with `modelo` from then on: for fitting one.
+    void (*usaModelo)(const ModeloCores &modelo);
 };
 
 } // namespace bandoro
@@ -64,13 +72,19 @@ const bandoro::LeitorFoto *bandoro_leitor_foto();
 
 namespace bandoro {
 
-// The reader, loaded the first time; nullptr, and why in `erro`, when it cannot be loaded.
+// The reader, loaded the first time, reading with the model beside it (in its folder's
+// "modelo"); nullptr, and why in `erro`, when either cannot be loaded.
 inline const LeitorFoto *CarregaLeitorFoto(std::string &erro)
 {
     using Entrada = decltype(&bandoro_leitor_foto);
     const auto entrada =
         reinterpret_cast<Entrada>(FuncaoDoModulo(Modulo::LeitorFoto, "bandoro_leitor_foto", erro));
-    return entrada ? entrada() : nullptr;
+    if (!entrada)
+        return nullptr;
+    const LeitorFoto *leitor = entrada();
+    const std::filesystem::path modulo =
+        CaminhoDoModulo(Modulo::LeitorFoto, PastasDosModulos(), erro);
+    return leitor->carregaModelo(modulo.parent_path() / "modelo", erro) ? leitor : nullptr;
 }
 
 } // namespace bandoro

@@ -140,7 +140,7 @@ double Calibrada(double parte, CalibracaoConfianca calibracao)
 }
 
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
-                                      int quantos)
+                                      int quantos, CalibracaoConfianca calibracao)
 {
     if (quantos <= 0 || faixas.size() < 3 || faixas.size() > size_t(MaximoFaixas))
         return {};
@@ -182,7 +182,7 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     // The first reading's share, calibrated; the others keep their shares of what is left,
     // none above the first.
     const double primeira = candidatos.front().confianca / soma;
-    const double calibrada = Calibrada(primeira);
+    const double calibrada = Calibrada(primeira, calibracao);
     const double resto = primeira < 1 ? (1 - calibrada) / (1 - primeira) : 0;
     for (CandidatoFoto &candidato : candidatos)
         candidato.confianca = std::min(calibrada, candidato.confianca / soma * resto);

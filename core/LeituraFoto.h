@@ -41,19 +41,18 @@ struct CandidatoFoto {
 };
 
 // How the first reading's share of all the readings' scores becomes its confidence:
-// σ(inclinacao · logit(share) + deslocamento), fitted on the tuning photos by bench/gera_modelo,
-// which prints the values that follow from the ones in use.
+// σ(inclinacao · logit(share) + deslocamento). Part of the reader's colour model
+// (core/ModeloCores.h), fitted with it.
 struct CalibracaoConfianca {
     double inclinacao;
     double deslocamento;
 };
-inline constexpr CalibracaoConfianca CalibracaoFoto{0.23, 2.37};
-double Calibrada(double parte, CalibracaoConfianca calibracao = CalibracaoFoto);
+double Calibrada(double parte, CalibracaoConfianca calibracao);
 
 // The readings the bands may be, best first, at most `quantos`; only readings that are a
 // valid code. Empty when none is.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
-                                      int quantos);
+                                      int quantos, CalibracaoConfianca calibracao);
 
 // Each band's colour in the order the bands lie on the body, from its first end: the
 // reading's colour when it has one for every band (taken from its other end when it reads the

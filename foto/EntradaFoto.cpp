@@ -11,8 +11,55 @@
 
 #include <opencv2/core.hpp>
 
+#include <fstream>
+#include <memory>
+#include <mutex>
+
 namespace bandoro {
 namespace {
+
+// The model in use, replaced whole: a reading keeps the one it started with.
+std::mutex travaModelo;
+std::shared_ptr<const ModeloCores> modeloEmUso;
+
+std::shared_ptr<const ModeloCores> ModeloEmUso()
+{
+    const std::lock_guard trava(travaModelo);
+    return modeloEmUso;
+}
+
+void UsaModelo(const ModeloCores &modelo)
+{
+    auto novo = std::make_shared<const ModeloCores>(modelo);
+    const std::lock_guard trava(travaModelo);
+    modeloEmUso = std::move(novo);
+}
+
+bool CarregaModelo(const std::filesystem::path &pasta, std::string &erro)
+{
+    const std::filesystem::path caminho = pasta / "cores.tsv";
+    const std::u8string nome = caminho.u8string();
+    const std::string texto(nome.begin(), nome.end());
+    std::ifstream arquivo(caminho, std::ios::binary);
+    if (!arquivo) {
+        erro = "o modelo de cores \"" + texto + "\" não foi encontrado";
+        return false;
+    }
+    std::string motivo;
+    const std::optional<ModeloCores> modelo = LeModelo(arquivo, motivo);
+    if (!modelo) {
+        erro = "o modelo de cores \"" + texto + "\" está corrompido (" + motivo + ")";
+        return false;
+    }
+    UsaModelo(*modelo);
+    return true;
+}
+
+CalibracaoConfianca Calibracao()
+{
+    const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
+    return modelo ? modelo->calibracao : CalibracaoConfianca{1, 0};
+}
 
 QImage AbreImagem(const QString &caminho, QString &erro)
 {
@@ -32,7 +79,8 @@ QImage AbreImagem(const QString &caminho, QString &erro)
 std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int candidatos,
                              const std::atomic<bool> *cancelado)
 {
-    if (imagem.isNull())
+    const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
+    if (imagem.isNull() || !modelo)
         return {};
     // A pasted picture may be larger than any photo file we decode: read it at the size a file
     // is decoded to, and give the places back in its own pixels.
@@ -56,7 +104,7 @@ std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int cand
     // The fuzzer calls the reader below this door, where such an exception still ends it.
     std::vector<ResistorAchado> achados;
     try {
-        achados = AchaResistores(mat, dentro, cancelado);
+        achados = AchaResistores(mat, dentro, *modelo, cancelado);
     } catch (const cv::Exception &) {
         return {};
     }
@@ -74,7 +122,8 @@ std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int cand
         lido.faixas = achado.faixas;
         for (const cv::Vec3f &lab : achado.coresLab)
             lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
-        lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos);
+        lido.candidatos =
+            Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, modelo->calibracao);
         // A body whose bands make no code is not a resistor we can read.
         if (!lido.candidatos.empty())
             lidos.push_back(std::move(lido));
@@ -92,7 +141,9 @@ std::vector<ResistorLido> LeArquivo(const QString &caminho, int candidatos, QStr
 
 ProbabilidadesCor ProbabilidadesDaCor(const CorCorrigida &cor)
 {
-    return ProbabilidadesDe(cv::Vec3f(cor[0], cor[1], cor[2]));
+    const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
+    return modelo ? ProbabilidadesDe(cv::Vec3f(cor[0], cor[1], cor[2]), *modelo)
+                  : ProbabilidadesCor{};
 }
 
 } // namespace
@@ -100,8 +151,13 @@ ProbabilidadesCor ProbabilidadesDaCor(const CorCorrigida &cor)
 
 const bandoro::LeitorFoto *bandoro_leitor_foto()
 {
-    static const bandoro::LeitorFoto leitor{bandoro::LimitePixelsFoto, bandoro::AbreImagem,
-                                            bandoro::Le, bandoro::LeArquivo,
-                                            bandoro::ProbabilidadesDaCor};
+    static const bandoro::LeitorFoto leitor{bandoro::LimitePixelsFoto,
+                                            bandoro::AbreImagem,
+                                            bandoro::Le,
+                                            bandoro::LeArquivo,
+                                            bandoro::ProbabilidadesDaCor,
+                                            bandoro::Calibracao,
+                                            bandoro::CarregaModelo,
+                                            bandoro::UsaModelo};
     return &leitor;
 }

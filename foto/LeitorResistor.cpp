@@ -14,7 +14,6 @@
 //      bands, and each band's colour, compared with the model, gives its probabilities.
 #include "foto/LeitorResistor.h"
 
-#include "config/ModeloCores.h"
 #include "core/CodigoFaixas.h"
 
 #include <opencv2/imgproc.hpp>
@@ -328,7 +327,7 @@ cv::Vec3f CorDoCorpo(const std::vector<cv::Vec3f> &perfil)
     return centro;
 }
 
-double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor)
+double LogVerossimilhanca(const cv::Vec3f &lab, const CorLab &cor)
 {
     const double zL = (lab[0] - cor.L) / cor.dL;
     const double za = (lab[1] - cor.a) / cor.da;
@@ -338,16 +337,16 @@ double LogVerossimilhanca(const cv::Vec3f &lab, const modelo::CorModelo &cor)
 
 } // namespace
 
-ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab)
+ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab, const ModeloCores &modelo)
 {
     // Each colour's likelihood is that of its nearest reference (the references of one colour
     // are how it looks under different lights, not parts of one distribution), softened by
     // the model's temperature.
     std::array<double, CoresNaFoto> logaritmos;
     logaritmos.fill(-1e300);
-    for (const modelo::Referencia &referencia : modelo::Referencias) {
+    for (const ReferenciaCor &referencia : modelo.referencias) {
         double &daCor = logaritmos[size_t(referencia.cor)];
-        daCor = std::max(daCor, LogVerossimilhanca(lab, referencia.lab) / modelo::temperatura);
+        daCor = std::max(daCor, LogVerossimilhanca(lab, referencia.lab) / modelo.temperatura);
     }
     const double maximo = *std::max_element(logaritmos.begin(), logaritmos.end());
     ProbabilidadesCor probabilidades{};
@@ -393,7 +392,7 @@ std::vector<Trecho> TrechosAcima(const std::vector<float> &diferenca, float limi
 // Reads one body: its profile, the light, the bands, and how far, on average, its stretches
 // between bands are from its colour. No bands when fewer than three are found.
 ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRect &retangulo,
-                       const cv::Vec3f *fundo, double &irregularidade)
+                       const cv::Vec3f *fundo, const ModeloCores &modelo, double &irregularidade)
 {
     ResistorAchado achado;
     achado.corpo = retangulo;
@@ -420,7 +419,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         CorDoCorpo(std::vector<cv::Vec3f>(perfil.begin() + primeiro, perfil.begin() + ultimo));
 
     const cv::Vec3f referencia =
-        LabParaBgr({float(modelo::Corpo.L), float(modelo::Corpo.a), float(modelo::Corpo.b)});
+        LabParaBgr({float(modelo.corpo.L), float(modelo.corpo.a), float(modelo.corpo.b)});
     cv::Vec3f ganho;
     for (int c = 0; c < 3; ++c)
         ganho[c] = referencia[c] / std::max(corpo[c], 1.f);
@@ -443,7 +442,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         });
         return trechos;
     };
-    float limiar = float(modelo::limiarFaixa);
+    float limiar = float(modelo.limiarFaixa);
     std::vector<Trecho> trechos = faixasAcima(limiar);
     // More than six: the threshold was below the body's own shading.
     while (trechos.size() > size_t(MaximoFaixas)) {
@@ -480,7 +479,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
             soma += lab[size_t(i)];
         const cv::Vec3f cor = soma / float(ate - de);
         FaixaNaFoto faixa;
-        faixa.probabilidades = ProbabilidadesDe(cor);
+        faixa.probabilidades = ProbabilidadesDe(cor, modelo);
         const double meio = (trecho.inicio + trecho.fim) / 2.0;
         faixa.posicao = (meio - primeiro) / comprimento;
         achado.faixas.push_back(faixa);
@@ -495,6 +494,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
 } // namespace
 
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
+                                           const ModeloCores &modelo,
                                            const std::atomic<bool> *cancelado)
 {
     if (bgr.empty() || bgr.type() != CV_8UC3)
@@ -530,7 +530,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
         double irregularidade = 0;
         ResistorAchado achado =
-            LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, irregularidade);
+            LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo, irregularidade);
         if (!achado.faixas.empty())
             lidos.push_back({irregularidade, std::move(achado)});
     }
@@ -554,7 +554,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
                                       cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
         double irregularidade = 0;
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, irregularidade);
+        ResistorAchado achado =
+            LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo, irregularidade);
         if (!achado.faixas.empty())
             achados.push_back(std::move(achado));
     }

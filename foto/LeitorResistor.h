@@ -3,7 +3,7 @@
 // its bands with each band's colour probabilities.
 #pragma once
 
-#include "core/LeituraFoto.h"
+#include "core/ModeloCores.h"
 
 #include <opencv2/core.hpp>
 
@@ -24,14 +24,15 @@ struct ResistorAchado {
     std::vector<cv::Vec3f> coresLab;
 };
 
-// The resistors in an 8-bit, 3-channel BGR image, largest first; inside `regiao` only when it
-// is not empty (then the one resistor there, or the region itself read as a tight crop).
-// Returns what it has found when `cancelado` turns true.
+// The resistors in an 8-bit, 3-channel BGR image, largest first, as `modelo` sees their colours;
+// inside `regiao` only when it is not empty (then the one resistor there, or the region itself
+// read as a tight crop). Returns what it has found when `cancelado` turns true.
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
+                                           const ModeloCores &modelo,
                                            const std::atomic<bool> *cancelado);
 
 // The colour model's probabilities of the twelve colours for a band's colour (CIELAB, once the
 // light is corrected against the body).
-ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab);
+ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab, const ModeloCores &modelo);
 
 } // namespace bandoro

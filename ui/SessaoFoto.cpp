@@ -196,8 +196,8 @@ bool SessaoFoto::Inverte()
 
 void SessaoFoto::Reclassifica()
 {
-    candidatos_ =
-        bandoro::Candidatos(resistores_[std::size_t(atual_)].faixas, sentido_, LeiturasMostradas);
+    candidatos_ = bandoro::Candidatos(resistores_[std::size_t(atual_)].faixas, sentido_,
+                                      LeiturasMostradas, leitor_->calibracao());
     escolhido_ = 0;
 }
 

@@ -5,21 +5,43 @@
 // finding of bodies and bands and the reading, and the benchmark the colours of real photos.
 #include "NomesDasCores.h"
 
-#include "config/ModeloCores.h"
+#include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
 #include "foto/LeitorResistor.h"
 
 #include <opencv2/imgproc.hpp>
 
+#include <QImage>
 #include <QtTest>
 
 #include <cmath>
+#include <fstream>
 
 using namespace bandoro;
 
 namespace {
 
-cv::Scalar BgrDe(const modelo::CorModelo &cor)
+// Where the build puts the model the reader ships: beside the programs.
+std::filesystem::path PastaDoModelo()
+{
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()) /
+           "modelo";
+}
+
+const ModeloCores &Modelo()
+{
+    static const ModeloCores modelo = [] {
+        std::ifstream arquivo(PastaDoModelo() / "cores.tsv");
+        std::string erro;
+        const std::optional<ModeloCores> lido = LeModelo(arquivo, erro);
+        if (!lido)
+            qFatal("the shipped colour model: %s", erro.c_str());
+        return *lido;
+    }();
+    return modelo;
+}
+
+cv::Scalar BgrDe(const CorLab &cor)
 {
     const cv::Mat lab(1, 1, CV_32FC3, cv::Scalar(cor.L, cor.a, cor.b));
     cv::Mat bgr;
@@ -31,7 +53,7 @@ cv::Scalar BgrDe(const modelo::CorModelo &cor)
 // The colour as the model's first reference for it has it.
 cv::Scalar BgrDaCor(TIndiceCor cor)
 {
-    for (const modelo::Referencia &referencia : modelo::Referencias) {
+    for (const ReferenciaCor &referencia : Modelo().referencias) {
         if (referencia.cor == cor)
             return BgrDe(referencia.lab);
     }
@@ -71,7 +93,7 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
     // The leads, then the body over them with rounded caps, then the bands.
     cv::line(imagem, r.centro - u * r.comprimento, r.centro + u * r.comprimento,
              cv::Scalar(150, 150, 150), std::max(1, int(r.grossura / 10)), cv::LINE_AA);
-    const cv::Scalar bege = BgrDe(modelo::Corpo);
+    const cv::Scalar bege = BgrDe(Modelo().corpo);
     quadrilatero(r.centro, r.comprimento - r.grossura, r.grossura, bege);
     for (const float lado : {-1.f, 1.f}) {
         cv::circle(imagem, r.centro + u * (lado * (r.comprimento - r.grossura) / 2),
@@ -115,7 +137,8 @@ cv::Mat FundoBranco(cv::Size tamanho)
 // The first reading of the bands found.
 QString PrimeiraLeitura(const ResistorAchado &achado)
 {
-    const std::vector<CandidatoFoto> candidatos = Candidatos(achado.faixas, Sentido::QualquerUm, 1);
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(achado.faixas, Sentido::QualquerUm, 1, Modelo().calibracao);
     return candidatos.empty() ? QString() : Nomes(candidatos[0].cores);
 }
 
@@ -165,6 +188,8 @@ private Q_SLOTS:
     void cancelado();
     void ruido_data();
     void ruido();
+    void modeloDoLeitor_data();
+    void modeloDoLeitor();
 };
 
 void TesteLeitorResistor::umResistor_data()
@@ -206,7 +231,8 @@ void TesteLeitorResistor::umResistor()
     resistor.cores = cores;
     Desenha(imagem, resistor);
 
-    const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), nullptr);
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QVERIFY(!achados.empty());
     const ResistorAchado &achado = achados.front();
     QVERIFY2(cv::norm(achado.corpo.center - resistor.centro) < 20,
@@ -236,7 +262,7 @@ void TesteLeitorResistor::recorteJusto()
 
     // The body's middle fills the image: no background, no caps.
     const cv::Size tamanho(300, 70);
-    cv::Mat imagem(tamanho, CV_8UC3, BgrDe(modelo::Corpo));
+    cv::Mat imagem(tamanho, CV_8UC3, BgrDe(Modelo().corpo));
     const std::vector<TIndiceCor> cores = Cores(QStringLiteral("Marrom Preto Vermelho Dourado"));
     const std::vector<float> posicoes{0.2f, 0.35f, 0.5f, 0.82f};
     for (size_t i = 0; i < cores.size(); ++i) {
@@ -247,7 +273,8 @@ void TesteLeitorResistor::recorteJusto()
     if (emPe)
         cv::rotate(imagem, imagem, cv::ROTATE_90_CLOCKWISE);
 
-    const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), nullptr);
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QCOMPARE(achados.size(), size_t(1));
     QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
 }
@@ -257,7 +284,8 @@ void TesteLeitorResistor::doisResistores()
     cv::Mat imagem = FundoBranco({800, 600});
     const auto [grande, pequeno] = DoisResistores(imagem, 20, 100);
 
-    const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), nullptr);
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QCOMPARE(achados.size(), size_t(2));
     // Largest first.
     QVERIFY(cv::norm(achados[0].corpo.center - grande.centro) < 20);
@@ -273,7 +301,7 @@ void TesteLeitorResistor::regiao()
     const auto [grande, pequeno] = DoisResistores(imagem, 0, 70);
 
     const std::vector<ResistorAchado> achados =
-        AchaResistores(imagem, cv::Rect(440, 300, 250, 260), nullptr);
+        AchaResistores(imagem, cv::Rect(440, 300, 250, 260), Modelo(), nullptr);
     QCOMPARE(achados.size(), size_t(1));
     QVERIFY(cv::norm(achados[0].corpo.center - pequeno.centro) < 20);
     for (const cv::Point2f &centro : achados[0].centros)
@@ -287,7 +315,7 @@ void TesteLeitorResistor::semResistor_data()
 
     QTest::newRow("branca") << FundoBranco({640, 480});
     QTest::newRow("preta") << cv::Mat(480, 640, CV_8UC3, cv::Scalar(0, 0, 0));
-    QTest::newRow("da-cor-do-corpo") << cv::Mat(480, 640, CV_8UC3, BgrDe(modelo::Corpo));
+    QTest::newRow("da-cor-do-corpo") << cv::Mat(480, 640, CV_8UC3, BgrDe(Modelo().corpo));
     QTest::newRow("um-pixel") << cv::Mat(1, 1, CV_8UC3, cv::Scalar(0, 128, 255));
     QTest::newRow("uma-linha") << cv::Mat(1, 4000, CV_8UC3, cv::Scalar(0, 128, 255));
     // So long and thin that the detection copy would have no row, or no column, at all.
@@ -304,8 +332,8 @@ void TesteLeitorResistor::semResistor()
 {
     QFETCH(cv::Mat, imagem);
 
-    QVERIFY(AchaResistores(imagem, cv::Rect(), nullptr).empty());
-    QVERIFY(AchaResistores(imagem, cv::Rect(10, 10, 5000, 5000), nullptr).empty());
+    QVERIFY(AchaResistores(imagem, cv::Rect(), Modelo(), nullptr).empty());
+    QVERIFY(AchaResistores(imagem, cv::Rect(10, 10, 5000, 5000), Modelo(), nullptr).empty());
 }
 
 void TesteLeitorResistor::cancelado()
@@ -315,9 +343,9 @@ void TesteLeitorResistor::cancelado()
     resistor.centro = {320, 240};
     Desenha(imagem, resistor);
     const std::atomic<bool> sim(true);
-    QVERIFY(AchaResistores(imagem, cv::Rect(), &sim).empty());
+    QVERIFY(AchaResistores(imagem, cv::Rect(), Modelo(), &sim).empty());
     const std::atomic<bool> nao(false);
-    QCOMPARE(AchaResistores(imagem, cv::Rect(), &nao).size(), size_t(1));
+    QCOMPARE(AchaResistores(imagem, cv::Rect(), Modelo(), &nao).size(), size_t(1));
 }
 
 void TesteLeitorResistor::ruido_data()
@@ -339,11 +367,68 @@ void TesteLeitorResistor::ruido()
     // may have.
     cv::Mat imagem(altura, largura, CV_8UC3);
     cv::RNG(7).fill(imagem, cv::RNG::UNIFORM, 0, 256);
-    for (const ResistorAchado &achado : AchaResistores(imagem, cv::Rect(), nullptr)) {
+    for (const ResistorAchado &achado : AchaResistores(imagem, cv::Rect(), Modelo(), nullptr)) {
         QVERIFY(achado.faixas.size() >= 3);
         QVERIFY(achado.faixas.size() <= size_t(MaximoFaixas));
     }
 }
 
-QTEST_APPLESS_MAIN(TesteLeitorResistor)
+// Through the reader's door, as the program loads it: the model it ships loads and reads a
+// drawn resistor; a model file that is missing or not a whole model is refused with its path
+// and why, and the model in use stays.
+void TesteLeitorResistor::modeloDoLeitor_data()
+{
+    QTest::addColumn<QByteArray>("conteudo"); // of cores.tsv; null: no file
+    QTest::addColumn<QString>("erro");        // empty: loads
+
+    QFile enviado(QString::fromStdU16String((PastaDoModelo() / "cores.tsv").u16string()));
+    QVERIFY(enviado.open(QIODevice::ReadOnly));
+    const QByteArray modelo = enviado.readAll();
+    QTest::newRow("o-que-vem-com-o-leitor") << modelo << QString();
+    QTest::newRow("sem-arquivo") << QByteArray() << QStringLiteral("não foi encontrado");
+    QTest::newRow("vazio") << QByteArray("")
+                           << QStringLiteral("está corrompido (falta a linha do corpo)");
+    QTest::newRow("cortado-no-meio")
+        << modelo.left(modelo.size() / 2) << QStringLiteral("está corrompido (");
+    QTest::newRow("uma-imagem-no-lugar") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                         << QStringLiteral("está corrompido (linha 1: ");
+}
+
+void TesteLeitorResistor::modeloDoLeitor()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, erro);
+
+    const LeitorFoto *leitor = bandoro_leitor_foto();
+    std::string motivo;
+    QVERIFY2(leitor->carregaModelo(PastaDoModelo(), motivo), motivo.c_str());
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    if (!conteudo.isNull()) {
+        QFile arquivo(pasta.filePath(QStringLiteral("cores.tsv")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(conteudo);
+    }
+    const bool carregou =
+        leitor->carregaModelo(std::filesystem::path(pasta.path().toStdU16String()), motivo);
+    QCOMPARE(carregou, erro.isEmpty());
+    if (!carregou) {
+        QVERIFY2(QString::fromStdString(motivo).contains(erro), motivo.c_str());
+        QVERIFY2(QString::fromStdString(motivo).contains(QStringLiteral("cores.tsv")),
+                 motivo.c_str());
+    }
+
+    cv::Mat desenho = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    Desenha(desenho, resistor);
+    const QImage imagem =
+        QImage(desenho.data, desenho.cols, desenho.rows, int(desenho.step), QImage::Format_BGR888)
+            .copy();
+    const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr);
+    QCOMPARE(lidos.size(), size_t(1));
+    QCOMPARE(Nomes(lidos.front().candidatos.front().cores), resistor.cores);
+}
+
+QTEST_GUILESS_MAIN(TesteLeitorResistor)
 #include "tst_leitor_resistor.moc"

@@ -9,6 +9,9 @@ using namespace bandoro;
 
 namespace {
 
+// The order of the readings does not depend on the calibration, which is the model's.
+constexpr CalibracaoConfianca SemCalibracao{1, 0};
+
 // Bands as found in a photo: each colour likely by `certeza`, the rest shared by the others,
 // at the positions given.
 std::vector<FaixaNaFoto> Faixas(const QString &nomes, const std::vector<double> &posicoes,
@@ -114,7 +117,8 @@ void TesteLeituraFoto::sentido()
     std::vector<FaixaNaFoto> faixas = Faixas(lidas, posicoes);
     if (deOutroLado)
         faixas = DoOutroLado(faixas);
-    const std::vector<CandidatoFoto> candidatos = Candidatos(faixas, Sentido::QualquerUm, 5);
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(faixas, Sentido::QualquerUm, 5, SemCalibracao);
     QVERIFY(!candidatos.empty());
     QCOMPARE(Nomes(candidatos[0].cores), esperadas);
     QCOMPARE(candidatos[0].invertido, invertido);
@@ -129,9 +133,10 @@ void TesteLeituraFoto::sentidoImposto()
     // the gap and the gold say otherwise.
     const std::vector<FaixaNaFoto> faixas =
         Faixas("Marrom Vermelho Vermelho Marrom", ToleranciaAfastada);
-    for (const CandidatoFoto &candidato : Candidatos(faixas, Sentido::DoUltimo, 50))
+    for (const CandidatoFoto &candidato : Candidatos(faixas, Sentido::DoUltimo, 50, SemCalibracao))
         QVERIFY(candidato.invertido);
-    const std::vector<CandidatoFoto> doPrimeiro = Candidatos(faixas, Sentido::DoPrimeiro, 50);
+    const std::vector<CandidatoFoto> doPrimeiro =
+        Candidatos(faixas, Sentido::DoPrimeiro, 50, SemCalibracao);
     QVERIFY(!doPrimeiro.empty());
     for (const CandidatoFoto &candidato : doPrimeiro)
         QVERIFY(!candidato.invertido);
@@ -166,7 +171,8 @@ void TesteLeituraFoto::faixaCorrigida()
     std::vector<FaixaNaFoto> faixas = Faixas(lidas, ToleranciaAfastada, 0.95);
     const TIndiceCor cor = Cores(corrigida).front();
     faixas[size_t(faixa)].corrigida = cor;
-    const std::vector<CandidatoFoto> candidatos = Candidatos(faixas, Sentido::QualquerUm, 20);
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(faixas, Sentido::QualquerUm, 20, SemCalibracao);
     QVERIFY(!candidatos.empty());
     QCOMPARE(Nomes(candidatos[0].cores), esperadas);
     // Every reading, in either direction, has the corrected colour at that band.
@@ -202,7 +208,7 @@ void TesteLeituraFoto::soCodigosValidos()
     for (size_t i = 0; i < n; ++i)
         posicoes.push_back((i + 1.0) / (n + 1.0));
     const std::vector<CandidatoFoto> candidatos =
-        Candidatos(Faixas(lidas, posicoes, certeza), Sentido::QualquerUm, 1000);
+        Candidatos(Faixas(lidas, posicoes, certeza), Sentido::QualquerUm, 1000, SemCalibracao);
     for (const CandidatoFoto &candidato : candidatos) {
         QCOMPARE(candidato.cores.size(), n);
         QVERIFY2(CodigoValido(candidato.cores), qPrintable(Nomes(candidato.cores)));
@@ -227,7 +233,7 @@ void TesteLeituraFoto::quantos()
     // Uncertain bands: many readings are possible.
     const std::vector<CandidatoFoto> candidatos =
         Candidatos(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4),
-                   Sentido::QualquerUm, quantos);
+                   Sentido::QualquerUm, quantos, SemCalibracao);
     QCOMPARE(candidatos.size(), size_t(std::max(quantos, 0)));
     double anterior = 1;
     for (const CandidatoFoto &candidato : candidatos) {
@@ -256,7 +262,7 @@ void TesteLeituraFoto::contagemImpossivel()
     std::vector<double> posicoes;
     for (size_t i = 0; i < n; ++i)
         posicoes.push_back((i + 1.0) / (n + 1.0));
-    QVERIFY(Candidatos(Faixas(lidas, posicoes), Sentido::QualquerUm, 10).empty());
+    QVERIFY(Candidatos(Faixas(lidas, posicoes), Sentido::QualquerUm, 10, SemCalibracao).empty());
 }
 
 void TesteLeituraFoto::coresAoLongoDoCorpo_data()

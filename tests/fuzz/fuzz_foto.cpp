@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 using namespace bandoro;
 
@@ -24,6 +25,19 @@ void Exige(bool condicao, const char *propriedade)
         return;
     std::fprintf(stderr, "property broken: %s\n", propriedade);
     std::abort();
+}
+
+// The model the reader ships.
+const ModeloCores &Modelo()
+{
+    static const ModeloCores modelo = [] {
+        std::ifstream arquivo(BANDORO_MODELO_CORES);
+        std::string erro;
+        std::optional<ModeloCores> lido = LeModelo(arquivo, erro);
+        Exige(lido.has_value(), "the shipped colour model loads");
+        return *lido;
+    }();
+    return modelo;
 }
 
 } // namespace
@@ -48,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const QImage bgr = imagem.convertToFormat(QImage::Format_BGR888);
     const cv::Mat mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
                       static_cast<size_t>(bgr.bytesPerLine()));
-    for (const ResistorAchado &resistor : AchaResistores(mat, cv::Rect(), nullptr)) {
+    for (const ResistorAchado &resistor : AchaResistores(mat, cv::Rect(), Modelo(), nullptr)) {
         const std::vector<CandidatoFoto> candidatos =
-            Candidatos(resistor.faixas, Sentido::QualquerUm, 3);
+            Candidatos(resistor.faixas, Sentido::QualquerUm, 3, Modelo().calibracao);
         Exige(candidatos.size() <= 3, "at most three readings");
         double anterior = 1;
         for (const CandidatoFoto &candidato : candidatos) {

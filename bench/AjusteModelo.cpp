@@ -1,0 +1,256 @@
+// How the model is fitted, in passes over the photos, each read with the model of the pass
+// before (the first with the hand-set one):
+//   - where the reader finds as many bands as the resistor has (the label's bands, and the
+//     tolerance band where the label leaves it out), the bands the label states are taken in
+//     the reading direction whose colours the model finds likelier, and each labelled colour
+//     collects the bands' corrected CIELAB colours, by source: the sources' lights and cameras
+//     differ more than the correction against the body evens out (one source's red is another's
+//     brown), so each source gives a colour its own reference;
+//   - each resistor weighs the same however many photos it has (a scene of one source has 10
+//     to 30 near-identical frames);
+//   - per reference, the weighted mean and spread after leaving out what lies beyond three
+//     spreads; then one spread for all, the mean of the fitted ones. A colour no photo shows
+//     keeps its hand-set reference;
+//   - the temperature of the probabilities is the one that gives the labelled colours the best
+//     log-likelihood.
+// A last pass reads with the fitted model, uncalibrated, and fits the calibration: the logistic
+// map that best predicts, from the first reading's share, whether its value is right.
+#include "bench/AjusteModelo.h"
+
+#include "contratos/LeitorFoto.h"
+#include "core/CodigoFaixas.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace bandoro::bench {
+
+namespace {
+
+constexpr int Passos = 2;
+constexpr double DesvioMinimoL = 8;
+constexpr double DesvioMinimoAB = 6;
+// Beyond three spreads on each axis, as a sum of squares.
+constexpr double ForaDoAjuste = 3 * 3 * 3;
+
+struct Amostra {
+    CorCorrigida lab;
+    double peso;
+};
+
+double Distancia2(const CorCorrigida &lab, const CorLab &cor)
+{
+    const double zL = (lab[0] - cor.L) / cor.dL, za = (lab[1] - cor.a) / cor.da,
+                 zb = (lab[2] - cor.b) / cor.db;
+    return zL * zL + za * za + zb * zb;
+}
+
+CorLab Estima(const std::vector<Amostra> &amostras)
+{
+    double soma = 0;
+    std::array<double, 3> media{}, quadrados{};
+    for (const Amostra &a : amostras) {
+        for (std::size_t i = 0; i < 3; ++i)
+            media[i] += a.lab[i] * a.peso;
+        soma += a.peso;
+    }
+    for (double &m : media)
+        m /= soma;
+    for (const Amostra &a : amostras) {
+        for (std::size_t i = 0; i < 3; ++i)
+            quadrados[i] += (a.lab[i] - media[i]) * (a.lab[i] - media[i]) * a.peso;
+    }
+    for (double &q : quadrados)
+        q /= soma;
+    return {media[0],
+            media[1],
+            media[2],
+            std::max(DesvioMinimoL, std::sqrt(quadrados[0])),
+            std::max(DesvioMinimoAB, std::sqrt(quadrados[1])),
+            std::max(DesvioMinimoAB, std::sqrt(quadrados[2]))};
+}
+
+// The reference of one colour in one source, estimated again without the samples far from
+// the first estimate (a band misplaced, a direction mistaken).
+CorLab Ajusta(const std::vector<Amostra> &amostras)
+{
+    const CorLab primeira = Estima(amostras);
+    std::vector<Amostra> perto;
+    std::copy_if(
+        amostras.begin(), amostras.end(), std::back_inserter(perto),
+        [&primeira](const Amostra &a) { return Distancia2(a.lab, primeira) <= ForaDoAjuste; });
+    return Estima(perto.empty() ? amostras : perto);
+}
+
+// What one pass over the photos gives.
+struct Passo {
+    // By colour and source.
+    std::map<std::pair<int, QString>, std::vector<Amostra>> amostras;
+    // Each photo's first reading's share, whether its value is right, and the photo's weight.
+    struct Leitura {
+        double parte;
+        bool certa;
+        double peso;
+    };
+    std::vector<Leitura> leituras;
+    int usadas = 0;
+};
+
+Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::FILE *saida)
+{
+    std::map<std::pair<QString, ValorExato>, int> fotosDoResistor;
+    for (const FotoRotulada &foto : fotos)
+        ++fotosDoResistor[{foto.fonte, foto.ohms}];
+    Passo passo;
+    for (const FotoRotulada &foto : fotos) {
+        QString erro;
+        const QImage imagem = leitor.abre(foto.caminho, erro);
+        if (imagem.isNull())
+            continue;
+        const double peso = 1.0 / fotosDoResistor[{foto.fonte, foto.ohms}];
+        const std::vector<ResistorLido> lidos = leitor.le(imagem, QRect(), 1, nullptr);
+        if (lidos.empty()) {
+            passo.leituras.push_back({0, false, peso});
+            continue;
+        }
+        const CandidatoFoto &primeira = lidos.front().candidatos.front();
+        passo.leituras.push_back(
+            {primeira.confianca, LeCores(primeira.cores).valor == foto.ohms, peso});
+
+        const std::vector<CorCorrigida> &cores = lidos.front().coresCorrigidas;
+        const std::size_t n = cores.size(), rotuladas = foto.faixas.size();
+        // The label leaves the tolerance band out where it gives three bands of a four-band
+        // code.
+        if (n != rotuladas && n != rotuladas + 1)
+            continue;
+        double melhor = -1e300;
+        bool invertido = false;
+        for (const bool inverte : {false, true}) {
+            double soma = 0;
+            for (std::size_t i = 0; i < rotuladas; ++i)
+                soma += std::log(
+                    leitor.probabilidadesDe(cores[inverte ? n - 1 - i : i])[foto.faixas[i]]);
+            if (soma > melhor) {
+                melhor = soma;
+                invertido = inverte;
+            }
+        }
+        for (std::size_t i = 0; i < rotuladas; ++i) {
+            const CorCorrigida &cor = cores[invertido ? n - 1 - i : i];
+            passo.amostras[{foto.faixas[i], foto.fonte}].push_back({cor, peso});
+            if (saida != nullptr)
+                std::fprintf(saida, "%s\t%s\t%.1f\t%.1f\t%.1f\n",
+                             qPrintable(QFileInfo(foto.caminho).fileName()),
+                             NomeDoIndice(foto.faixas[i]).data(), cor[0], cor[1], cor[2]);
+        }
+        ++passo.usadas;
+    }
+    return passo;
+}
+
+// The references and the temperature that the pass's samples give.
+void AjustaCores(const Passo &passo, ModeloCores &modelo)
+{
+    const ModeloCores inicial = ModeloInicial();
+    modelo.referencias.clear();
+    std::array<double, 3> espalhamento{};
+    int ajustadas = 0;
+    for (int cor = 0; cor < CoresNaFoto; ++cor) {
+        bool alguma = false;
+        for (const auto &[chave, daFonte] : passo.amostras) {
+            if (chave.first != cor)
+                continue;
+            const CorLab lab = Ajusta(daFonte);
+            modelo.referencias.push_back({TIndiceCor(cor), lab, chave.second.toStdString()});
+            espalhamento[0] += lab.dL;
+            espalhamento[1] += lab.da;
+            espalhamento[2] += lab.db;
+            ++ajustadas;
+            alguma = true;
+        }
+        if (!alguma)
+            modelo.referencias.push_back(inicial.referencias[std::size_t(cor)]);
+    }
+    // One spread for every colour, the mean of the fitted ones: a colour seen under more
+    // lights has a wider spread, and with it a lower density that would hand its bands to a
+    // narrower neighbour (the sources' reds lose to brown).
+    if (ajustadas > 0) {
+        for (ReferenciaCor &r : modelo.referencias) {
+            r.lab.dL = espalhamento[0] / ajustadas;
+            r.lab.da = espalhamento[1] / ajustadas;
+            r.lab.db = espalhamento[2] / ajustadas;
+        }
+    }
+
+    double melhor = -1e300;
+    for (double t = 0.5; t <= 4.0; t += 0.25) {
+        double total = 0;
+        for (const auto &[chave, daFonte] : passo.amostras) {
+            for (const Amostra &a : daFonte) {
+                std::array<double, CoresNaFoto> l;
+                l.fill(-1e300);
+                for (const ReferenciaCor &r : modelo.referencias)
+                    l[r.cor] = std::max(l[r.cor], -0.5 * Distancia2(a.lab, r.lab) / t);
+                const double maximo = *std::max_element(l.begin(), l.end());
+                double normal = 0;
+                for (double v : l)
+                    normal += std::exp(v - maximo);
+                total += a.peso * (l[std::size_t(chave.first)] - maximo - std::log(normal));
+            }
+        }
+        if (total > melhor) {
+            melhor = total;
+            modelo.temperatura = t;
+        }
+    }
+}
+
+CalibracaoConfianca AjustaCalibracao(const Passo &passo)
+{
+    CalibracaoConfianca melhor{1, 0};
+    double melhorVerossimilhanca = -1e300;
+    for (double inclinacao = 0.05; inclinacao <= 3.0; inclinacao += 0.05) {
+        for (double deslocamento = -3; deslocamento <= 3; deslocamento += 0.05) {
+            double total = 0;
+            for (const Passo::Leitura &leitura : passo.leituras) {
+                if (leitura.parte <= 0)
+                    continue;
+                const double p = std::clamp(Calibrada(leitura.parte, {inclinacao, deslocamento}),
+                                            1e-6, 1 - 1e-6);
+                total += leitura.peso * std::log(leitura.certa ? p : 1 - p);
+            }
+            if (total > melhorVerossimilhanca) {
+                melhorVerossimilhanca = total;
+                melhor = {inclinacao, deslocamento};
+            }
+        }
+    }
+    return melhor;
+}
+
+} // namespace
+
+ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
+                            std::FILE *amostras)
+{
+    ModeloAjustado ajustado{ModeloInicial()};
+    for (int i = 0; i < Passos; ++i) {
+        leitor.usaModelo(ajustado.modelo);
+        const Passo passo = Le(leitor, fotos, i + 1 == Passos ? amostras : nullptr);
+        AjustaCores(passo, ajustado.modelo);
+        ajustado.fotosUsadas = passo.usadas;
+    }
+    ajustado.modelo.calibracao = {1, 0};
+    leitor.usaModelo(ajustado.modelo);
+    ajustado.modelo.calibracao = AjustaCalibracao(Le(leitor, fotos, nullptr));
+    leitor.usaModelo(ajustado.modelo);
+    return ajustado;
+}
+
+} // namespace bandoro::bench

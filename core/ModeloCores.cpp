@@ -1,0 +1,197 @@
+#include "core/ModeloCores.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace bandoro {
+
+namespace {
+
+// The table's names of the colours, in the order of their indices.
+constexpr std::array<std::string_view, CoresNaFoto> NomesNaTabela{
+    "preto", "marrom",  "vermelho", "laranja", "amarelo", "verde",
+    "azul",  "violeta", "cinza",    "branco",  "dourado", "prata"};
+
+constexpr std::string_view Corpo = "corpo";
+constexpr std::string_view LimiarFaixa = "limiarFaixa";
+constexpr std::string_view Temperatura = "temperatura";
+constexpr std::string_view Inclinacao = "calibracaoInclinacao";
+constexpr std::string_view Deslocamento = "calibracaoDeslocamento";
+
+std::vector<std::string_view> Campos(std::string_view linha)
+{
+    std::vector<std::string_view> campos;
+    for (std::size_t inicio = 0;;) {
+        const std::size_t tab = linha.find('\t', inicio);
+        campos.push_back(linha.substr(inicio, tab - inicio));
+        if (tab == std::string_view::npos)
+            return campos;
+        inicio = tab + 1;
+    }
+}
+
+std::optional<double> Numero(std::string_view texto)
+{
+    double valor = 0;
+    const auto [fim, falha] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (falha != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+// Written the same in every locale: the program's own runs in the user's.
+std::string Texto(double valor, int casas = -1)
+{
+    std::array<char, 64> texto{};
+    const auto resultado = casas < 0
+                               ? std::to_chars(texto.data(), texto.data() + texto.size(), valor)
+                               : std::to_chars(texto.data(), texto.data() + texto.size(), valor,
+                                               std::chars_format::fixed, casas);
+    return {texto.data(), resultado.ptr};
+}
+
+void EscreveCor(std::ostream &saida, std::string_view nome, const CorLab &cor,
+                std::string_view fonte)
+{
+    saida << nome;
+    for (double valor : {cor.L, cor.a, cor.b, cor.dL, cor.da, cor.db})
+        saida << '\t' << Texto(valor, 1);
+    saida << '\t' << fonte << '\n';
+}
+
+} // namespace
+
+ModeloCores ModeloInicial()
+{
+    // Typical band colours once the body is brought to the body colour below.
+    constexpr std::array<CorLab, CoresNaFoto> Tipicas{{
+        {22, 2, 4, 10, 6, 8},      // preto
+        {38, 16, 22, 10, 8, 10},   // marrom
+        {45, 45, 30, 10, 10, 12},  // vermelho
+        {60, 38, 55, 10, 10, 12},  // laranja
+        {78, 2, 70, 10, 10, 12},   // amarelo
+        {50, -35, 25, 10, 10, 12}, // verde
+        {45, 0, -30, 10, 10, 12},  // azul
+        {42, 28, -25, 10, 10, 12}, // violeta
+        {58, 0, 2, 10, 6, 8},      // cinza
+        {88, 0, 4, 8, 6, 8},       // branco
+        {58, 10, 38, 10, 8, 12},   // dourado
+        {68, 0, 4, 10, 6, 8},      // prata
+    }};
+    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 1, {1, 0}};
+    for (int cor = 0; cor < CoresNaFoto; ++cor)
+        modelo.referencias.push_back({TIndiceCor(cor), Tipicas[std::size_t(cor)], "à mão"});
+    return modelo;
+}
+
+std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
+{
+    std::optional<CorLab> corpo;
+    std::vector<ReferenciaCor> referencias;
+    std::array<std::optional<double>, 4> parametros;
+    constexpr std::array<std::string_view, 4> NomesParametros{LimiarFaixa, Temperatura, Inclinacao,
+                                                              Deslocamento};
+    const auto falha = [&erro](int numero, const std::string &motivo) {
+        erro = "linha " + std::to_string(numero) + ": " + motivo;
+        return std::nullopt;
+    };
+    std::string linha;
+    for (int numero = 1; std::getline(entrada, linha); ++numero) {
+        if (!linha.empty() && linha.back() == '\r')
+            linha.pop_back();
+        if (linha.empty() || linha.front() == '#')
+            continue;
+        const std::vector<std::string_view> campos = Campos(linha);
+        const std::string nome(campos.front());
+        if (nome == "cor" || nome == "parametro")
+            continue;
+        if (campos.size() == 2) {
+            const auto parametro = std::find(NomesParametros.begin(), NomesParametros.end(), nome);
+            if (parametro == NomesParametros.end())
+                return falha(numero, "parâmetro desconhecido «" + nome + "»");
+            std::optional<double> &valor =
+                parametros[std::size_t(parametro - NomesParametros.begin())];
+            if (valor)
+                return falha(numero, "«" + nome + "» repetido");
+            valor = Numero(campos[1]);
+            if (!valor)
+                return falha(numero, "«" + nome + "» não é um número");
+            continue;
+        }
+        if (campos.size() != 8)
+            return falha(numero, std::to_string(campos.size()) + " campos, em vez de 8 ou 2");
+        std::array<double, 6> valores{};
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            const std::optional<double> valor = Numero(campos[i + 1]);
+            if (!valor)
+                return falha(numero, "«" + std::string(campos[i + 1]) + "» não é um número");
+            valores[i] = *valor;
+        }
+        const CorLab cor{valores[0], valores[1], valores[2], valores[3], valores[4], valores[5]};
+        if (cor.dL <= 0 || cor.da <= 0 || cor.db <= 0)
+            return falha(numero, "espalhamento que não é positivo");
+        if (nome == Corpo) {
+            corpo = cor;
+            continue;
+        }
+        const auto indice = std::find(NomesNaTabela.begin(), NomesNaTabela.end(), nome);
+        if (indice == NomesNaTabela.end())
+            return falha(numero, "nenhuma cor se chama «" + nome + "»");
+        referencias.push_back(
+            {TIndiceCor(indice - NomesNaTabela.begin()), cor, std::string(campos[7])});
+    }
+    if (entrada.bad()) {
+        erro = "não foi possível ler a tabela";
+        return std::nullopt;
+    }
+    if (!corpo) {
+        erro = "falta a linha do corpo";
+        return std::nullopt;
+    }
+    for (std::size_t cor = 0; cor < NomesNaTabela.size(); ++cor) {
+        if (std::none_of(referencias.begin(), referencias.end(),
+                         [cor](const ReferenciaCor &r) { return r.cor == cor; })) {
+            erro = "falta a cor «" + std::string(NomesNaTabela[cor]) + "»";
+            return std::nullopt;
+        }
+    }
+    for (std::size_t i = 0; i < parametros.size(); ++i) {
+        if (!parametros[i]) {
+            erro = "falta o parâmetro «" + std::string(NomesParametros[i]) + "»";
+            return std::nullopt;
+        }
+    }
+    if (*parametros[1] <= 0) {
+        erro = "a temperatura precisa ser positiva";
+        return std::nullopt;
+    }
+    return ModeloCores{*corpo,
+                       std::move(referencias),
+                       *parametros[0],
+                       *parametros[1],
+                       {*parametros[2], *parametros[3]}};
+}
+
+void EscreveModelo(std::ostream &saida, const ModeloCores &modelo, std::string_view comentario)
+{
+    for (std::size_t inicio = 0; inicio < comentario.size();) {
+        const std::size_t fim = std::min(comentario.find('\n', inicio), comentario.size());
+        saida << "# " << comentario.substr(inicio, fim - inicio) << '\n';
+        inicio = fim + 1;
+    }
+    saida << "cor\tL\ta\tb\tdL\tda\tdb\tfonte\n";
+    EscreveCor(saida, Corpo, modelo.corpo, "convenção");
+    for (const ReferenciaCor &referencia : modelo.referencias)
+        EscreveCor(saida, NomesNaTabela[referencia.cor], referencia.lab, referencia.fonte);
+    saida << "\nparametro\tvalor\n";
+    saida << LimiarFaixa << '\t' << Texto(modelo.limiarFaixa) << '\n';
+    saida << Temperatura << '\t' << Texto(modelo.temperatura) << '\n';
+    saida << Inclinacao << '\t' << Texto(modelo.calibracao.inclinacao, 3) << '\n';
+    saida << Deslocamento << '\t' << Texto(modelo.calibracao.deslocamento, 3) << '\n';
+}
+
+} // namespace bandoro

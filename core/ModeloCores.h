@@ -1,0 +1,53 @@
+// The photo reader's colour model: how each band colour looks once the light is corrected
+// against the resistor's body, the reader's fitted parameters and the confidence's
+// calibration. It is data, fitted by bench/gera_modelo to labelled photos and shipped as a
+// table (foto/modelo/cores.tsv) that the reader loads; written and read here, so that the
+// fitting and the reader share one format.
+#pragma once
+
+#include "core/LeituraFoto.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bandoro {
+
+// A CIELAB mean (L 0 to 100) and the spread along each axis.
+struct CorLab {
+    double L, a, b;
+    double dL, da, db;
+};
+
+// How a colour looks in one kind of photo (a light, a camera): a colour may have several.
+struct ReferenciaCor {
+    TIndiceCor cor; // one of the CoresNaFoto
+    CorLab lab;
+    std::string fonte; // where it was measured
+};
+
+struct ModeloCores {
+    // The body's colour once the light is corrected: every photo's body is brought to it.
+    CorLab corpo;
+    std::vector<ReferenciaCor> referencias;
+    // The colour distance from the body (CIE76) that makes a band.
+    double limiarFaixa;
+    // Softens the colour probabilities (above 1) or sharpens them.
+    double temperatura;
+    CalibracaoConfianca calibracao;
+};
+
+// The starting point of a fit, set by hand before any photo was measured: a typical look of
+// each colour with wide spreads, no calibration.
+ModeloCores ModeloInicial();
+
+// The model in the table `EscreveModelo` writes; none, and why (in Portuguese, with the line),
+// in `erro` when the table is not a whole model.
+std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro);
+
+// The table, after `comentario`'s lines as "# " comments.
+void EscreveModelo(std::ostream &saida, const ModeloCores &modelo, std::string_view comentario);
+
+} // namespace bandoro

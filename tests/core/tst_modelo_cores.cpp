@@ -1,0 +1,101 @@
+// The colour model's table: what is written reads back the same, and a table that is not a
+// whole model is refused with the line and the reason, never half read.
+#include "core/ModeloCores.h"
+
+#include <QtTest>
+
+#include <sstream>
+
+using namespace bandoro;
+
+namespace {
+
+std::string Escrito(const ModeloCores &modelo)
+{
+    std::ostringstream saida;
+    EscreveModelo(saida, modelo, "Um modelo\nde teste.");
+    return saida.str();
+}
+
+// The table of the hand-set model with `de` replaced by `para`.
+QByteArray Trocado(const char *de, const char *para)
+{
+    QByteArray tabela = QByteArray::fromStdString(Escrito(ModeloInicial()));
+    const qsizetype onde = tabela.indexOf(de);
+    if (onde < 0)
+        qFatal("the table has no «%s»", de);
+    return tabela.replace(onde, qsizetype(std::strlen(de)), para);
+}
+
+} // namespace
+
+class TesteModeloCores : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lidoComoEscrito();
+    void tabelaQueNaoEModelo_data();
+    void tabelaQueNaoEModelo();
+};
+
+void TesteModeloCores::lidoComoEscrito()
+{
+    ModeloCores modelo = ModeloInicial();
+    modelo.referencias.push_back({Vermelho, {47.3, 72.5, -26.1, 8.1, 6, 6.2}, "outra fonte"});
+    modelo.temperatura = 1.25;
+    modelo.calibracao = {0.235, -2.375};
+    std::istringstream entrada(Escrito(modelo));
+    std::string erro;
+    const std::optional<ModeloCores> lido = LeModelo(entrada, erro);
+    QVERIFY2(lido, erro.c_str());
+    QCOMPARE(Escrito(*lido), Escrito(modelo));
+    QCOMPARE(lido->referencias.size(), modelo.referencias.size());
+    QCOMPARE(lido->referencias.back().cor, Vermelho);
+    QCOMPARE(lido->referencias.back().lab.b, -26.1);
+    QCOMPARE(lido->referencias.back().fonte, std::string("outra fonte"));
+    QCOMPARE(lido->temperatura, 1.25);
+    QCOMPARE(lido->calibracao.deslocamento, -2.375);
+}
+
+void TesteModeloCores::tabelaQueNaoEModelo_data()
+{
+    QTest::addColumn<QByteArray>("tabela");
+    QTest::addColumn<QString>("erro");
+
+    QTest::newRow("vazia") << QByteArray() << "falta a linha do corpo";
+    QTest::newRow("sem-uma-cor") << Trocado("prata\t", "# prata\t") << "falta a cor «prata»";
+    QTest::newRow("cor-que-nao-existe")
+        << Trocado("preto\t", "rosa\t") << "linha 5: nenhuma cor se chama «rosa»";
+    QTest::newRow("virgula-decimal")
+        << Trocado("22.0\t", "22,0\t") << "linha 5: «22,0» não é um número";
+    QTest::newRow("campos-a-menos")
+        << Trocado("\t10.0\t6.0\t8.0\tà mão", "") << "linha 5: 4 campos, em vez de 8 ou 2";
+    QTest::newRow("espalhamento-zero")
+        << Trocado("\t10.0\t6.0\t8.0\tà mão", "\t10.0\t0.0\t8.0\tà mão")
+        << "linha 5: espalhamento que não é positivo";
+    QTest::newRow("parametro-desconhecido")
+        << Trocado("temperatura\t", "temperature\t") << "parâmetro desconhecido «temperature»";
+    QTest::newRow("parametro-repetido")
+        << Trocado("temperatura\t1\n", "temperatura\t1\ntemperatura\t2\n")
+        << "«temperatura» repetido";
+    QTest::newRow("parametro-que-falta")
+        << Trocado("limiarFaixa\t14\n", "") << "falta o parâmetro «limiarFaixa»";
+    QTest::newRow("parametro-que-nao-e-numero")
+        << Trocado("limiarFaixa\t14\n", "limiarFaixa\tnan\n") << "«limiarFaixa» não é um número";
+    QTest::newRow("temperatura-zero")
+        << Trocado("temperatura\t1\n", "temperatura\t0\n") << "a temperatura precisa ser positiva";
+}
+
+void TesteModeloCores::tabelaQueNaoEModelo()
+{
+    QFETCH(QByteArray, tabela);
+    QFETCH(QString, erro);
+
+    std::istringstream entrada(tabela.toStdString());
+    std::string motivo;
+    QVERIFY(!LeModelo(entrada, motivo));
+    QVERIFY2(QString::fromStdString(motivo).contains(erro), motivo.c_str());
+}
+
+QTEST_APPLESS_MAIN(TesteModeloCores)
+#include "tst_modelo_cores.moc"
