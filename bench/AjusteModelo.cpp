@@ -1,11 +1,13 @@
-// How the model is fitted, in passes over the photos, each read with the model of the pass
-// before (the first with the hand-set one):
+// How the model is fitted. First the band threshold, with the hand-set colours: of a few, the
+// one under which the most photos show as many bands as their labels give. Then passes over
+// the photos, each read with the model of the pass before (the first with the hand-set one):
 //   - where the reader finds as many bands as the resistor has (the label's bands, and the
 //     tolerance band where the label leaves it out), the bands the label states are taken in
 //     the reading direction whose colours the model finds likelier, and each labelled colour
-//     collects the bands' corrected CIELAB colours, by source: the sources' lights and cameras
-//     differ more than the correction against the body evens out (one source's red is another's
-//     brown), so each source gives a colour its own reference;
+//     collects the bands' corrected CIELAB colours. Each colour gets a reference from every
+//     source together, for lights and cameras no source had, and one from each source that
+//     shows it, for those it had (one source's red is another's brown); a colour's likelihood
+//     is that of its nearest reference;
 //   - each resistor weighs the same however many photos it has (a scene of one source has 10
 //     to 30 near-identical frames);
 //   - per reference, the weighted mean and spread after leaving out what lies beyond three
@@ -90,7 +92,7 @@ CorLab Ajusta(const std::vector<Amostra> &amostras)
 
 // What one pass over the photos gives.
 struct Passo {
-    // By colour and source.
+    // By colour, from every source together (empty name) and from each source.
     std::map<std::pair<int, QString>, std::vector<Amostra>> amostras;
     // Each photo's first reading's share, whether its value is right, and the photo's weight.
     struct Leitura {
@@ -100,6 +102,7 @@ struct Passo {
     };
     std::vector<Leitura> leituras;
     int usadas = 0;
+    double pesoUsadas = 0; // each resistor weighing the same
 };
 
 Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::FILE *saida)
@@ -143,6 +146,7 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
         }
         for (std::size_t i = 0; i < rotuladas; ++i) {
             const CorCorrigida &cor = cores[invertido ? n - 1 - i : i];
+            passo.amostras[{foto.faixas[i], QString()}].push_back({cor, peso});
             passo.amostras[{foto.faixas[i], foto.fonte}].push_back({cor, peso});
             if (saida != nullptr)
                 std::fprintf(saida, "%s\t%s\t%.1f\t%.1f\t%.1f\n",
@@ -150,6 +154,7 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
                              NomeDoIndice(foto.faixas[i]).data(), cor[0], cor[1], cor[2]);
         }
         ++passo.usadas;
+        passo.pesoUsadas += peso;
     }
     return passo;
 }
@@ -163,11 +168,13 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
     int ajustadas = 0;
     for (int cor = 0; cor < CoresNaFoto; ++cor) {
         bool alguma = false;
-        for (const auto &[chave, daFonte] : passo.amostras) {
+        for (const auto &[chave, amostras] : passo.amostras) {
             if (chave.first != cor)
                 continue;
-            const CorLab lab = Ajusta(daFonte);
-            modelo.referencias.push_back({TIndiceCor(cor), lab, chave.second.toStdString()});
+            const CorLab lab = Ajusta(amostras);
+            modelo.referencias.push_back(
+                {TIndiceCor(cor), lab,
+                 chave.second.isEmpty() ? "fotos" : chave.second.toStdString()});
             espalhamento[0] += lab.dL;
             espalhamento[1] += lab.da;
             espalhamento[2] += lab.db;
@@ -177,9 +184,9 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
         if (!alguma)
             modelo.referencias.push_back(inicial.referencias[std::size_t(cor)]);
     }
-    // One spread for every colour, the mean of the fitted ones: a colour seen under more
-    // lights has a wider spread, and with it a lower density that would hand its bands to a
-    // narrower neighbour (the sources' reds lose to brown).
+    // One spread for every colour, the mean of the fitted ones: a colour seen in more bands
+    // has a wider spread, and with it a lower density that would hand its bands to a
+    // narrower neighbour (reds lose to brown).
     if (ajustadas > 0) {
         for (ReferenciaCor &r : modelo.referencias) {
             r.lab.dL = espalhamento[0] / ajustadas;
@@ -191,8 +198,11 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
     double melhor = -1e300;
     for (double t = 0.5; t <= 4.0; t += 0.25) {
         double total = 0;
-        for (const auto &[chave, daFonte] : passo.amostras) {
-            for (const Amostra &a : daFonte) {
+        for (const auto &[chave, amostras] : passo.amostras) {
+            if (!chave.second.isEmpty())
+                continue;
+            const int cor = chave.first;
+            for (const Amostra &a : amostras) {
                 std::array<double, CoresNaFoto> l;
                 l.fill(-1e300);
                 for (const ReferenciaCor &r : modelo.referencias)
@@ -201,7 +211,7 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
                 double normal = 0;
                 for (double v : l)
                     normal += std::exp(v - maximo);
-                total += a.peso * (l[std::size_t(chave.first)] - maximo - std::log(normal));
+                total += a.peso * (l[std::size_t(cor)] - maximo - std::log(normal));
             }
         }
         if (total > melhor) {
@@ -234,12 +244,32 @@ CalibracaoConfianca AjustaCalibracao(const Passo &passo)
     return melhor;
 }
 
+// The band threshold: of a few, the one under which the most photos (each resistor weighing
+// the same) show as many bands as their labels give. The colours hardly matter here: a band
+// is what differs from the body, whatever its colour.
+double AjustaLimiar(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
+                    ModeloCores modelo)
+{
+    double limiar = modelo.limiarFaixa, melhor = -1;
+    for (const double candidato : {9.0, 11.0, 14.0, 17.0, 21.0}) {
+        modelo.limiarFaixa = candidato;
+        leitor.usaModelo(modelo);
+        const double contadas = Le(leitor, fotos, nullptr).pesoUsadas;
+        if (contadas > melhor) {
+            melhor = contadas;
+            limiar = candidato;
+        }
+    }
+    return limiar;
+}
+
 } // namespace
 
 ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
                             std::FILE *amostras)
 {
     ModeloAjustado ajustado{ModeloInicial()};
+    ajustado.modelo.limiarFaixa = AjustaLimiar(leitor, fotos, ajustado.modelo);
     for (int i = 0; i < Passos; ++i) {
         leitor.usaModelo(ajustado.modelo);
         const Passo passo = Le(leitor, fotos, i + 1 == Passos ? amostras : nullptr);

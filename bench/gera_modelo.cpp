@@ -53,17 +53,17 @@ int main(int argc, char *argv[])
         fontes.insert(foto.fonte);
     std::ostringstream comentario;
     comentario
-        << "The colour model of the photo reader: for each band colour, one or more references\n"
-           "(CIELAB mean, L 0-100, and spread along L, a and b), measured after the light is\n"
-           "corrected against the body (each body is brought to the \"corpo\" row's colour, a\n"
-           "convention), one reference for each source of photos that shows the colour; colours\n"
-           "no photo shows keep a hand-set reference (\"à mão\"). Then the reader's parameters:\n"
-           "the colour distance from the body that makes a band (CIE76, set by hand), the\n"
-           "temperature that softens the colour probabilities and the confidence's calibration\n"
-           "(fitted).\n"
+        << "The colour model of the photo reader: for each band colour, references (CIELAB\n"
+           "mean, L 0-100, and spread along L, a and b) measured after the light is corrected\n"
+           "against the body (each body is brought to the \"corpo\" row's colour, a\n"
+           "convention): one on the photos of every source (\"fotos\"), and one for each source\n"
+           "that shows the colour; colours no photo shows keep a hand-set reference (\"à mão\").\n"
+           "Then the reader's parameters, fitted too: the colour\n"
+           "distance from the body that makes a band (CIE76), the temperature that softens the\n"
+           "colour probabilities and the confidence's calibration.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << fontes.size() << " sources, "
-        << ajustado.fotosUsadas << " of them with their band count found. Not to be edited.";
+        << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";
     EscreveModelo(std::cout, ajustado.modelo, comentario.str());
     return std::cout.good() ? 0 : 1;
 }

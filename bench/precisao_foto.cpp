@@ -314,8 +314,10 @@ int main(int argc, char *argv[])
             std::copy_if(todas.begin(), todas.end(), std::back_inserter(outras),
                          [&foto](const FotoRotulada &outra) { return outra.fonte != foto.fonte; });
             const ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
-            std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo)\n",
-                        qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas);
+            std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
+                        "limiar de faixa %g)\n",
+                        qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas,
+                        ajustado.modelo.limiarFaixa);
             std::fflush(stdout);
         }
         if (!enquadramentos) {

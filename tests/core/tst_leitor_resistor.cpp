@@ -50,14 +50,29 @@ cv::Scalar BgrDe(const CorLab &cor)
     return {c[0], c[1], c[2]};
 }
 
-// The colour as the model's first reference for it has it.
+// The colour as the model's most distinct reference for it has it: the one farthest from
+// every other colour's references (one source's brown may lie near another's gold).
 cv::Scalar BgrDaCor(TIndiceCor cor)
 {
+    const auto distancia = [](const CorLab &a, const CorLab &b) {
+        return std::hypot(a.L - b.L, a.a - b.a, a.b - b.b);
+    };
+    const ReferenciaCor *melhor = nullptr;
+    double maisLonge = -1;
     for (const ReferenciaCor &referencia : Modelo().referencias) {
-        if (referencia.cor == cor)
-            return BgrDe(referencia.lab);
+        if (referencia.cor != cor)
+            continue;
+        double perto = 1e300;
+        for (const ReferenciaCor &outra : Modelo().referencias) {
+            if (outra.cor != cor)
+                perto = std::min(perto, distancia(referencia.lab, outra.lab));
+        }
+        if (perto > maisLonge) {
+            maisLonge = perto;
+            melhor = &referencia;
+        }
     }
-    return {};
+    return melhor ? BgrDe(melhor->lab) : cv::Scalar();
 }
 
 struct Resistor {

@@ -1,6 +1,6 @@
 // The photo window live. These machines have no camera: the live picture is fed as a camera
 // feeds it, through the window's video sink, by a video that ffmpeg makes at the start from
-// two photos (47 kΩ for two seconds, then 220 Ω for four) and Qt's media player plays. The
+// two photos (47 kΩ, then 22 kΩ, six seconds each) and Qt's media player plays. The
 // cameras' own paths are tested by what Qt reports here, where there is none. With
 // BANDORO_CAPTURAS set, the live window is saved there as seen, at each of the two readings.
 #include "ApoioJanelas.h"
@@ -46,10 +46,9 @@ private:
 
 namespace {
 
-// The value's bands: in the video's frames the tolerance band of the 220 Ω part is not always
-// seen.
+// The value's bands: in the video's frames the tolerance band is not always seen.
 const QStringList Le47k{"Amarelo", "Violeta", "Laranja"};
-const QStringList Le220{"Vermelho", "Vermelho", "Marrom"};
+const QStringList Le22k{"Vermelho", "Vermelho", "Laranja"};
 
 QStringList CoresDoValor(const TfrFoto &janela)
 {
@@ -82,7 +81,7 @@ std::unique_ptr<QMediaPlayer> TocaAoVivo(TfrFoto &janela, const QString &video)
 // limit for a test function.
 constexpr int Espera = 20000;
 
-// The video shows the 47 kΩ part for this long, then the 220 Ω part as long: long enough that
+// The video shows the 47 kΩ part for this long, then the 22 kΩ part as long: long enough that
 // a player that starts late on a busy machine, and drops the frames it is late for, still
 // shows the first part.
 constexpr int SegundosPorParte = 6;
@@ -100,7 +99,7 @@ void Captura(QWidget &janela, const QString &nome)
 void TesteCameraFoto::initTestCase()
 {
     QVERIFY(pasta_.isValid());
-    video_ = pasta_.filePath(QStringLiteral("47k-220r.mp4"));
+    video_ = pasta_.filePath(QStringLiteral("47k-22k.mp4"));
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral(BANDORO_FFMPEG),
                  {"-loglevel",
@@ -117,7 +116,7 @@ void TesteCameraFoto::initTestCase()
                   "-t",
                   QString::number(SegundosPorParte),
                   "-i",
-                  Foto("barrettotte/4B-220R-T5.jpg"),
+                  Foto("barrettotte/4B-22K-T5.jpg"),
                   "-filter_complex",
                   "[0:v]scale=1280:720,setsar=1[a];[1:v]scale=1280:720,setsar=1[b];"
                   "[a][b]concat=n=2:v=1,format=yuv420p",
@@ -161,8 +160,8 @@ void TesteCameraFoto::segueOVideoECongela()
     QVERIFY(!Botao(janela, "bnInverter")->isEnabled());
     QVERIFY(Ajuda(janela).startsWith(QStringLiteral("Ao vivo:")));
     Captura(janela, QStringLiteral("ao-vivo-47k"));
-    QTRY_COMPARE_WITH_TIMEOUT(CoresDoValor(janela), Le220, Espera);
-    Captura(janela, QStringLiteral("ao-vivo-220r"));
+    QTRY_COMPARE_WITH_TIMEOUT(CoresDoValor(janela), Le22k, Espera);
+    Captura(janela, QStringLiteral("ao-vivo-22k"));
     QVERIFY(video->playbackState() == QMediaPlayer::PlayingState);
 
     QSignalSpy leu(&janela, &TfrFoto::Leu);
@@ -175,7 +174,7 @@ void TesteCameraFoto::segueOVideoECongela()
     QVERIFY(!janela.EstaAoVivo());
     QVERIFY(!Botao(janela, "bnCongelar")->isVisible());
     QVERIFY(leu.wait(Espera));
-    QCOMPARE(CoresDoValor(janela), Le220);
+    QCOMPARE(CoresDoValor(janela), Le22k);
     QVERIFY(Botao(janela, "bnUsar")->isEnabled());
     QVERIFY(Botao(janela, "bnInverter")->isEnabled());
     const qint64 congelado = vista->Imagem().cacheKey();
@@ -225,7 +224,7 @@ void TesteCameraFoto::fotoAbertaDesligaOVideo()
     QVERIFY(leu.wait(Espera));
     const QStringList le4k7{"Amarelo", "Violeta", "Vermelho", "Dourado"};
     QCOMPARE(CoresLidas(janela), le4k7);
-    // Past the change to 220 Ω in the video, and a few of its frames delivered.
+    // Past the change to 22 kΩ in the video, and a few of its frames delivered.
     QTRY_VERIFY_WITH_TIMEOUT(video->position() > SegundosPorParte * 1000 + 500, Espera);
     QCOMPARE(CoresLidas(janela), le4k7);
     QCOMPARE(janela.findChild<VistaFoto *>()->Imagem().size(), QSize(480, 240));
