@@ -1,10 +1,11 @@
 // The labelled photos of the development set (a folder with rotulos.tsv: arquivo, ohms,
-// faixas, faixas_conhecidas, tolerancia, fonte, ...) and the split into the part the reader's
-// model, thresholds and calibration are tuned on and the part held out to measure them.
+// faixas, faixas_conhecidas, tolerancia, fonte, ...) and a split of them by value within each
+// source, which precisao_foto --parte picks a part of. (The shipped model is fitted on every
+// photo; what measures it is reading each source with a model fitted without it.)
 //
-// The split, chosen before any tuning: within each source, the distinct values sorted from
-// the smallest; every third one (the 3rd, 6th, 9th, ...) is held out with all of its photos,
-// so that the frames of one scene and both photos of one resistor stay on one side:
+// The split: within each source, the distinct values sorted from the smallest; every third one
+// (the 3rd, 6th, 9th, ...) falls in the test part with all of its photos, so that the frames of
+// one scene and both photos of one resistor stay on one side; for the first three sources:
 //   MatthiasDR96: 820 Ω and 2,2 kΩ held out (of 10, 680, 820, 1k, 1k8, 2k2, 2k7);
 //   ericboehlke: 68, 150, 390, 1k8, 3k3, 18k, 33k, 120k, 470k and 10M held out (of 30);
 //   barrettotte: 4k7 and 1M held out (of 220, 470, 4k7, 22k, 47k, 1M).
