@@ -94,7 +94,8 @@ CorLab Ajusta(const std::vector<Amostra> &amostras)
 struct Passo {
     // By colour, from every source together (empty name) and from each source.
     std::map<std::pair<int, QString>, std::vector<Amostra>> amostras;
-    // Each photo's first reading's share, whether its value is right, and the photo's weight.
+    // Each photo with a reading: its first reading's share, whether its value is right, and the
+    // photo's weight.
     struct Leitura {
         double parte;
         bool certa;
@@ -118,10 +119,8 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
             continue;
         const double peso = 1.0 / fotosDoResistor[{foto.fonte, foto.ohms}];
         const std::vector<ResistorLido> lidos = leitor.le(imagem, QRect(), 1, nullptr);
-        if (lidos.empty()) {
-            passo.leituras.push_back({0, false, peso});
+        if (lidos.empty())
             continue;
-        }
         const CandidatoFoto &primeira = lidos.front().candidatos.front();
         passo.leituras.push_back(
             {primeira.confianca, LeCores(primeira.cores).valor == foto.ohms, peso});
@@ -229,8 +228,6 @@ CalibracaoConfianca AjustaCalibracao(const Passo &passo)
         for (double deslocamento = -3; deslocamento <= 3; deslocamento += 0.05) {
             double total = 0;
             for (const Passo::Leitura &leitura : passo.leituras) {
-                if (leitura.parte <= 0)
-                    continue;
                 const double p = std::clamp(Calibrada(leitura.parte, {inclinacao, deslocamento}),
                                             1e-6, 1 - 1e-6);
                 total += leitura.peso * std::log(leitura.certa ? p : 1 - p);

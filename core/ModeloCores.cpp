@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <istream>
 #include <ostream>
 
@@ -174,6 +175,23 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
                        *parametros[0],
                        *parametros[1],
                        {*parametros[2], *parametros[3]}};
+}
+
+std::optional<ModeloCores> LeArquivoDeModelo(const std::filesystem::path &arquivo,
+                                             std::string &erro)
+{
+    const std::u8string nome = arquivo.u8string();
+    const std::string texto = "o modelo de cores \"" + std::string(nome.begin(), nome.end()) + "\"";
+    std::ifstream entrada(arquivo, std::ios::binary);
+    if (!entrada) {
+        erro = texto + " não foi encontrado";
+        return std::nullopt;
+    }
+    std::string motivo;
+    std::optional<ModeloCores> modelo = LeModelo(entrada, motivo);
+    if (!modelo)
+        erro = texto + " está corrompido (" + motivo + ")";
+    return modelo;
 }
 
 void EscreveModelo(std::ostream &saida, const ModeloCores &modelo, std::string_view comentario)

@@ -7,6 +7,7 @@
 
 #include "core/LeituraFoto.h"
 
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ ModeloCores ModeloInicial();
 // The model in the table `EscreveModelo` writes; none, and why (in Portuguese, with the line),
 // in `erro` when the table is not a whole model.
 std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro);
+
+// The model in the file `arquivo`; none, and why (in Portuguese, naming the file), in `erro`
+// when the file is missing or not a whole model.
+std::optional<ModeloCores> LeArquivoDeModelo(const std::filesystem::path &arquivo,
+                                             std::string &erro);
 
 // The table, after `comentario`'s lines as "# " comments.
 void EscreveModelo(std::ostream &saida, const ModeloCores &modelo, std::string_view comentario);

@@ -11,7 +11,6 @@
 
 #include <opencv2/core.hpp>
 
-#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -37,22 +36,10 @@ void UsaModelo(const ModeloCores &modelo)
 
 bool CarregaModelo(const std::filesystem::path &pasta, std::string &erro)
 {
-    const std::filesystem::path caminho = pasta / "cores.tsv";
-    const std::u8string nome = caminho.u8string();
-    const std::string texto(nome.begin(), nome.end());
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) {
-        erro = "o modelo de cores \"" + texto + "\" não foi encontrado";
-        return false;
-    }
-    std::string motivo;
-    const std::optional<ModeloCores> modelo = LeModelo(arquivo, motivo);
-    if (!modelo) {
-        erro = "o modelo de cores \"" + texto + "\" está corrompido (" + motivo + ")";
-        return false;
-    }
-    UsaModelo(*modelo);
-    return true;
+    const std::optional<ModeloCores> modelo = LeArquivoDeModelo(pasta / "cores.tsv", erro);
+    if (modelo)
+        UsaModelo(*modelo);
+    return modelo.has_value();
 }
 
 CalibracaoConfianca Calibracao()

@@ -15,7 +15,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <fstream>
 
 using namespace bandoro;
 
@@ -31,9 +30,9 @@ std::filesystem::path PastaDoModelo()
 const ModeloCores &Modelo()
 {
     static const ModeloCores modelo = [] {
-        std::ifstream arquivo(PastaDoModelo() / "cores.tsv");
         std::string erro;
-        const std::optional<ModeloCores> lido = LeModelo(arquivo, erro);
+        const std::optional<ModeloCores> lido =
+            LeArquivoDeModelo(PastaDoModelo() / "cores.tsv", erro);
         if (!lido)
             qFatal("the shipped colour model: %s", erro.c_str());
         return *lido;

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 using namespace bandoro;
 
@@ -31,9 +30,8 @@ void Exige(bool condicao, const char *propriedade)
 const ModeloCores &Modelo()
 {
     static const ModeloCores modelo = [] {
-        std::ifstream arquivo(BANDORO_MODELO_CORES);
         std::string erro;
-        std::optional<ModeloCores> lido = LeModelo(arquivo, erro);
+        std::optional<ModeloCores> lido = LeArquivoDeModelo(BANDORO_MODELO_CORES, erro);
         Exige(lido.has_value(), "the shipped colour model loads");
         return *lido;
     }();

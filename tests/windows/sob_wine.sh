@@ -160,10 +160,10 @@ fi
 # On a real console: Wine gives cmd.exe one when it runs in a terminal (script's), and hands
 # the terminal what the console shows in the terminal's UTF-8. The console is in code page
 # 850, as in Brazil: UTF-8 bytes written to it would show as other letters (under Wine «Î©»
-# for «Ω»), and only text given to it as wide characters shows as it is. Wine draws on the terminal with escape sequences
-# (cursor moves, erasures), which a terminal emulator (pyte) turns into the lines shown. The
-# same line redirected to a file is UTF-8, as on Linux. The terminal is wide enough for the
-# lines not to wrap.
+# for «Ω»), and only text given to it as wide characters shows as it is. Wine draws on the
+# terminal with escape sequences (cursor moves, erasures), which a terminal emulator (pyte)
+# turns into the lines shown. The same line redirected to a file is UTF-8, as on Linux. The
+# terminal is wide enough for the lines not to wrap.
 printf '%s\r\n' '@echo off' 'chcp 850 >nul' 'cd /d C:\prompt' \
     'bandoro --cor amarelo violeta laranja dourado' 'bandoro --cor amarelo roxo' \
     'bandoro --cor amarelo violeta laranja dourado > saida.txt' \
