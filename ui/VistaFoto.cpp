@@ -7,10 +7,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <functional>
-
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <utility>
 
 namespace bandoro {
 
@@ -20,6 +21,9 @@ namespace {
 constexpr int ArrastoMinimo = 8;
 // How far from the body the name boxes stand, in pixels of the widget.
 constexpr double AfastamentoCaixas = 22;
+// The room kept between two name boxes, between their rows and to the widget's edge.
+constexpr double FolgaCaixas = 4;
+constexpr double Infinito = std::numeric_limits<double>::infinity();
 
 QPolygonF Contorno(const ResistorLido &resistor, const std::function<QPointF(PontoFoto)> &mapa)
 {
@@ -27,6 +31,83 @@ QPolygonF Contorno(const ResistorLido &resistor, const std::function<QPointF(Pon
     for (const PontoFoto &canto : resistor.contorno)
         contorno << mapa(canto);
     return contorno;
+}
+
+// The values of s for which one coordinate of `origem + passo * s` stays within [minimo,
+// maximo]; the first above the second when there are none.
+std::pair<double, double> Trecho(double origem, double passo, double minimo, double maximo)
+{
+    if (std::abs(passo) < 1e-9)
+        return origem >= minimo && origem <= maximo ? std::pair(-Infinito, Infinito)
+                                                    : std::pair(Infinito, -Infinito);
+    const double a = (minimo - origem) / passo;
+    const double b = (maximo - origem) / passo;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// How far along the axis (`eixo`, of length 1) the centre of a box of size `b` must be from
+// that of a box of size `a`, on a line along the axis, for the two not to meet: apart either
+// across the screen or up it, whichever comes first. The boxes are all one line high, so
+// boxes apart from their neighbours on the line are apart from all the others too.
+double Vao(QSizeF a, QSizeF b, QPointF eixo)
+{
+    const auto porLado = [](double lados, double passo) {
+        return std::abs(passo) < 1e-9 ? Infinito : (lados / 2 + FolgaCaixas) / std::abs(passo);
+    };
+    return std::min(porLado(a.width() + b.width(), eixo.x()),
+                    porLado(a.height() + b.height(), eixo.y()));
+}
+
+// A box on a row along the body: where it would stand (across from its band), the stretch of
+// the row it may stand on, and how far the next box must be from it at least.
+struct Vaga {
+    double alvo;
+    double minimo;
+    double maximo;
+    double vao = 0;
+};
+
+// Where boxes stand along their row, in the order given: each as near where it would stand as
+// the others and its stretch allow, in least squares; empty when they do not fit. Measured
+// from the boxes packed tight, keeping them in order and apart is keeping the measures in
+// order, which pooling adjacent violators does: boxes that would swap stand together where
+// their wishes average out, within the stretch they all share.
+std::optional<std::vector<double>> Espalha(const std::vector<Vaga> &vagas)
+{
+    struct Grupo {
+        std::size_t fim;
+        double soma;
+        double quantos;
+        double minimo;
+        double maximo;
+        double posicao = 0;
+    };
+    std::vector<double> recuos(vagas.size());
+    for (std::size_t i = 1; i < vagas.size(); ++i)
+        recuos[i] = recuos[i - 1] + vagas[i - 1].vao;
+    std::vector<Grupo> grupos;
+    for (std::size_t i = 0; i < vagas.size(); ++i) {
+        Grupo grupo{i + 1, vagas[i].alvo - recuos[i], 1, vagas[i].minimo - recuos[i],
+                    vagas[i].maximo - recuos[i]};
+        for (;;) {
+            if (grupo.minimo > grupo.maximo)
+                return std::nullopt;
+            grupo.posicao = std::clamp(grupo.soma / grupo.quantos, grupo.minimo, grupo.maximo);
+            if (grupos.empty() || grupos.back().posicao <= grupo.posicao)
+                break;
+            const Grupo &antes = grupos.back();
+            grupo = {grupo.fim, antes.soma + grupo.soma, antes.quantos + grupo.quantos,
+                     std::max(antes.minimo, grupo.minimo), std::min(antes.maximo, grupo.maximo)};
+            grupos.pop_back();
+        }
+        grupos.push_back(grupo);
+    }
+    std::vector<double> posicoes(vagas.size());
+    std::size_t i = 0;
+    for (const Grupo &grupo : grupos)
+        for (; i < grupo.fim; ++i)
+            posicoes[i] = grupo.posicao + recuos[i];
+    return posicoes;
 }
 
 } // namespace
@@ -87,6 +168,13 @@ QRectF VistaFoto::AreaDaFoto() const
     return {QPointF((width() - tamanho.width()) / 2, (height() - tamanho.height()) / 2), tamanho};
 }
 
+PontoFoto VistaFoto::NaImagem(QPointF ponto) const
+{
+    const QRectF area = AreaDaFoto();
+    const QPointF naImagem = (ponto - area.topLeft()) * (imagem_.width() / area.width());
+    return {naImagem.x(), naImagem.y()};
+}
+
 QPointF VistaFoto::NaVista(PontoFoto ponto) const
 {
     const QRectF area = AreaDaFoto();
@@ -101,6 +189,11 @@ QRect VistaFoto::CaixaDaFaixa(int faixa) const
     return caixas_[std::size_t(faixa)].first.toAlignedRect();
 }
 
+// The boxes stand on rows along the body, outside it: how far a box reaches across the axis
+// keeps it off the body, its bands and the boxes of the other rows, and on its row it slides
+// along the axis, in the bands' order, apart from its neighbours and inside the widget. The
+// bands are dealt to one row on each side, then to rows further out while a row is too short
+// for its boxes.
 void VistaFoto::PosicionaCaixas()
 {
     caixas_.clear();
@@ -108,39 +201,114 @@ void VistaFoto::PosicionaCaixas()
         return;
     const ResistorLido &resistor = resistores_[std::size_t(atual_)];
     const QPointF inicio = NaVista(resistor.inicio);
-    const QPointF fim = NaVista(resistor.fim);
-    QPointF eixo = fim - inicio;
+    QPointF eixo = NaVista(resistor.fim) - inicio;
     const double comprimento = std::hypot(eixo.x(), eixo.y());
-    if (comprimento < 1)
+    if (comprimento < 1 || resistor.centros.empty())
         return;
     eixo /= comprimento;
-    // Across the body, pointing up the screen, and the body's half-width along it.
+    // Across the body, pointing up the screen, and how far from the axis the body and its
+    // bands reach along it.
     QPointF normal(eixo.y(), -eixo.x());
     if (normal.y() > 0)
         normal = -normal;
+    const auto atravessado = [&](QPointF ponto) {
+        return std::abs(QPointF::dotProduct(ponto - inicio, normal));
+    };
     double meiaLargura = 0;
-    for (const PontoFoto &canto : resistor.contorno) {
-        const QPointF d = NaVista(canto) - inicio;
-        meiaLargura = std::max(meiaLargura, std::abs(d.x() * normal.x() + d.y() * normal.y()));
-    }
+    for (const PontoFoto &canto : resistor.contorno)
+        meiaLargura = std::max(meiaLargura, atravessado(NaVista(canto)));
+    for (const PontoFoto &centro : resistor.centros)
+        meiaLargura = std::max(meiaLargura, atravessado(NaVista(centro)));
 
+    const std::size_t faixas = resistor.centros.size();
     const QFontMetricsF metricas(font());
-    for (std::size_t i = 0; i < resistor.centros.size(); ++i) {
-        const QPointF centro = NaVista(resistor.centros[i]);
-        const QString nome = i < std::size_t(nomes_.size()) ? nomes_[int(i)] : QString();
-        const QSizeF tamanho = metricas.size(Qt::TextSingleLine, nome) + QSizeF(10, 6);
-        // Alternately above and below the body, so that neighbouring names do not overlap.
-        const double lado = i % 2 == 0 ? 1 : -1;
-        const double distancia = meiaLargura + AfastamentoCaixas +
-                                 std::abs(normal.y()) * tamanho.height() / 2 +
-                                 std::abs(normal.x()) * tamanho.width() / 2;
-        QPointF ponto = centro + normal * lado * distancia;
-        QRectF caixa(ponto - QPointF(tamanho.width() / 2, tamanho.height() / 2), tamanho);
-        // Kept inside the widget.
-        caixa.moveLeft(std::clamp(caixa.left(), 0.0, std::max(0.0, width() - caixa.width())));
-        caixa.moveTop(std::clamp(caixa.top(), 0.0, std::max(0.0, height() - caixa.height())));
-        caixas_.emplace_back(caixa, centro);
+    std::vector<QSizeF> tamanhos;
+    // Half the most any box reaches across the axis.
+    double meiaTravessa = 0;
+    for (std::size_t i = 0; i < faixas; ++i) {
+        const QSizeF tamanho =
+            metricas.size(Qt::TextSingleLine, nomes_.value(int(i))) + QSizeF(10, 6);
+        tamanhos.push_back(tamanho);
+        meiaTravessa = std::max(
+            meiaTravessa,
+            (tamanho.width() * std::abs(normal.x()) + tamanho.height() * std::abs(normal.y())) / 2);
     }
+    const QSizeF maior = *std::max_element(
+        tamanhos.begin(), tamanhos.end(), [](QSizeF a, QSizeF b) { return a.width() < b.width(); });
+
+    // The stretch of the row `afastamento` from the axis where a box of `tamanho` stays
+    // inside the widget, along the axis from `inicio`.
+    const auto trecho = [&](double afastamento, QSizeF tamanho) {
+        const QPointF origem = inicio + normal * afastamento;
+        const QPointF meio =
+            QPointF(tamanho.width(), tamanho.height()) / 2 + QPointF(FolgaCaixas, FolgaCaixas);
+        const auto [x0, x1] = Trecho(origem.x(), eixo.x(), meio.x(), width() - meio.x());
+        const auto [y0, y1] = Trecho(origem.y(), eixo.y(), meio.y(), height() - meio.y());
+        return std::pair(std::max(x0, y0), std::min(x1, y1));
+    };
+    const auto folga = [&](double afastamento) {
+        const auto [minimo, maximo] = trecho(afastamento, maior);
+        return maximo - minimo;
+    };
+    // The rows any box fits on, nearest the body first, on the side with more room first
+    // (up the screen when even).
+    const double primeira = meiaLargura + AfastamentoCaixas + meiaTravessa;
+    const double ladoA = folga(-primeira) > folga(primeira) ? -1 : 1;
+    std::vector<double> fileiras;
+    for (std::size_t nivel = 0; nivel < faixas; ++nivel)
+        for (const double lado : {ladoA, -ladoA})
+            if (const double afastamento =
+                    lado * (primeira + double(nivel) * (2 * meiaTravessa + FolgaCaixas));
+                folga(afastamento) >= 0)
+                fileiras.push_back(afastamento);
+
+    // The bands dealt to the rows in turn, so that neighbours stand apart, and placed in order
+    // on each; inside the widget when `naVista`. Empty when a row cannot hold its boxes.
+    const auto dispoe = [&](const std::vector<double> &linhas,
+                            bool naVista) -> std::optional<std::vector<QRectF>> {
+        std::vector<QRectF> caixas(faixas);
+        for (std::size_t r = 0; r < linhas.size(); ++r) {
+            std::vector<std::size_t> nela;
+            std::vector<Vaga> vagas;
+            for (std::size_t i = r; i < faixas; i += linhas.size()) {
+                const auto [minimo, maximo] =
+                    naVista ? trecho(linhas[r], tamanhos[i]) : std::pair(-Infinito, Infinito);
+                if (!nela.empty())
+                    vagas.back().vao = Vao(tamanhos[nela.back()], tamanhos[i], eixo);
+                vagas.push_back({QPointF::dotProduct(NaVista(resistor.centros[i]) - inicio, eixo),
+                                 minimo, maximo});
+                nela.push_back(i);
+            }
+            const std::optional<std::vector<double>> posicoes = Espalha(vagas);
+            if (!posicoes)
+                return std::nullopt;
+            for (std::size_t k = 0; k < nela.size(); ++k) {
+                const QSizeF tamanho = tamanhos[nela[k]];
+                const QPointF meio = inicio + eixo * (*posicoes)[k] + normal * linhas[r];
+                caixas[nela[k]] =
+                    QRectF(meio - QPointF(tamanho.width(), tamanho.height()) / 2, tamanho);
+            }
+        }
+        return caixas;
+    };
+    // As few rows as hold the boxes, beginning with one on each side when both have room.
+    std::optional<std::vector<QRectF>> caixas;
+    const bool ambosOsLados = fileiras.size() > 1 && fileiras[0] * fileiras[1] < 0;
+    for (std::size_t quantas = ambosOsLados ? 2 : 1; !caixas && quantas <= fileiras.size();
+         ++quantas)
+        caixas = dispoe({fileiras.begin(), fileiras.begin() + std::ptrdiff_t(quantas)}, true);
+    if (!caixas) {
+        // No room outside the body inside the widget: a close-up that fills it, or a widget
+        // smaller than the names. The names then go over the photo, where they may cover the
+        // body or one another: a name out of sight can be neither read nor clicked.
+        caixas = dispoe({ladoA * primeira, -ladoA * primeira}, false);
+        for (QRectF &caixa : *caixas) {
+            caixa.moveLeft(std::clamp(caixa.left(), 0.0, std::max(0.0, width() - caixa.width())));
+            caixa.moveTop(std::clamp(caixa.top(), 0.0, std::max(0.0, height() - caixa.height())));
+        }
+    }
+    for (std::size_t i = 0; i < faixas; ++i)
+        caixas_.emplace_back((*caixas)[i], NaVista(resistor.centros[i]));
 }
 
 void VistaFoto::paintEvent(QPaintEvent *)
@@ -193,12 +361,15 @@ void VistaFoto::paintEvent(QPaintEvent *)
                         i < std::size_t(nomes_.size()) ? nomes_[int(i)] : QString());
     }
 
-    if (!arrasto_.isNull()) {
+    if (inicioArrasto_ && fimArrasto_) {
         pintor.setBrush(Qt::NoBrush);
-        pintor.setPen(QPen(Qt::black, 3));
-        pintor.drawRect(arrasto_);
-        pintor.setPen(QPen(Qt::white, 1, Qt::DashLine));
-        pintor.drawRect(arrasto_);
+        for (const QPen &caneta : {QPen(Qt::black, 3), QPen(Qt::white, 1, Qt::DashLine)}) {
+            pintor.setPen(caneta);
+            if (arrastaLinha_)
+                pintor.drawLine(*inicioArrasto_, *fimArrasto_);
+            else
+                pintor.drawRect(QRect(*inicioArrasto_, *fimArrasto_).normalized());
+        }
     }
 }
 
@@ -229,18 +400,21 @@ int VistaFoto::ResistorEm(QPoint ponto) const
 
 void VistaFoto::mousePressEvent(QMouseEvent *evento)
 {
-    if (evento->button() == Qt::LeftButton && !imagem_.isNull())
-        inicioArrasto_ = evento->position().toPoint();
+    if (evento->button() != Qt::LeftButton || imagem_.isNull())
+        return;
+    inicioArrasto_ = evento->position().toPoint();
+    arrastaLinha_ = evento->modifiers().testFlag(Qt::ShiftModifier);
 }
 
 void VistaFoto::mouseMoveEvent(QMouseEvent *evento)
 {
     if (!inicioArrasto_)
         return;
-    const QRect arrasto = QRect(*inicioArrasto_, evento->position().toPoint()).normalized();
+    const QPoint ponto = evento->position().toPoint();
+    const QRect arrasto = QRect(*inicioArrasto_, ponto).normalized();
     if (arrasto.width() < ArrastoMinimo && arrasto.height() < ArrastoMinimo)
         return;
-    arrasto_ = arrasto;
+    fimArrasto_ = ponto;
     update();
 }
 
@@ -249,15 +423,27 @@ void VistaFoto::mouseReleaseEvent(QMouseEvent *evento)
     if (!inicioArrasto_ || evento->button() != Qt::LeftButton)
         return;
     const QPoint ponto = evento->position().toPoint();
-    inicioArrasto_.reset();
-    if (!arrasto_.isNull()) {
-        const QRectF area = AreaDaFoto();
-        const double escala = imagem_.width() / area.width();
-        const QRectF naImagem((arrasto_.topLeft() - area.topLeft()) * escala,
-                              QSizeF(arrasto_.size()) * escala);
-        arrasto_ = {};
+    const QPoint inicio = *std::exchange(inicioArrasto_, std::nullopt);
+    if (const std::optional<QPoint> fim = std::exchange(fimArrasto_, std::nullopt)) {
         update();
-        const QRect dentro = naImagem.toAlignedRect() & imagem_.rect();
+        if (arrastaLinha_) {
+            // On a pixel of the image, wherever the drag began or ended.
+            const auto naFoto = [this](QPoint p) {
+                const PontoFoto ponto = NaImagem(p);
+                return PontoFoto{std::clamp(ponto.x, 0.0, imagem_.width() - 1.0),
+                                 std::clamp(ponto.y, 0.0, imagem_.height() - 1.0)};
+            };
+            const PontoFoto de = naFoto(inicio);
+            const PontoFoto ate = naFoto(*fim);
+            if (de.x != ate.x || de.y != ate.y)
+                Q_EMIT LinhaDesenhada(de, ate);
+            return;
+        }
+        const QRect arrasto = QRect(inicio, *fim).normalized();
+        const PontoFoto de = NaImagem(arrasto.topLeft());
+        const PontoFoto ate = NaImagem(arrasto.bottomRight() + QPoint(1, 1));
+        const QRect dentro =
+            QRectF(QPointF(de.x, de.y), QPointF(ate.x, ate.y)).toAlignedRect() & imagem_.rect();
         if (!dentro.isEmpty())
             Q_EMIT RegiaoDesenhada(dentro);
         return;

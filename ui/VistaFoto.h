@@ -2,8 +2,9 @@
 // at each band of the one being read a box with its colour's name in black on white, so that
 // it reads on any photo and by anyone, whatever colours they tell apart. A click on a band's
 // box or on the band asks for its colour (from the keyboard: the arrows pick a band, Enter or
-// Space asks); a click on another resistor reads that one; a rectangle dragged over the photo
-// says where the resistor is.
+// Space asks); a click on another resistor reads that one. A drag says where the resistor is:
+// a rectangle dragged over the photo around it, or, with Shift held, a line dragged along its
+// body from one end to the other.
 #pragma once
 
 #include "contratos/LeitorFoto.h"
@@ -46,6 +47,8 @@ Q_SIGNALS:
     void FaixaClicada(int faixa, const QPoint &global);
     void ResistorClicado(int resistor);
     void RegiaoDesenhada(const QRect &naImagem);
+    // Both ends in the image's pixels, on the image.
+    void LinhaDesenhada(PontoFoto inicio, PontoFoto fim);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
@@ -58,6 +61,8 @@ protected:
 private:
     // Where the photo lies in the widget, scaled to fit and centred.
     QRectF AreaDaFoto() const;
+    // A point of the widget in the image's pixels.
+    PontoFoto NaImagem(QPointF ponto) const;
     void PosicionaCaixas();
     int FaixaEm(QPoint ponto) const;
     int ResistorEm(QPoint ponto) const;
@@ -71,8 +76,11 @@ private:
     std::vector<std::pair<QRectF, QPointF>> caixas_;
     // The band the keyboard is on.
     int selecionada_ = 0;
+    // The drag under way: where it began, whether it draws a line (Shift was held) rather than
+    // a rectangle, and where it is once it is too long to be a click.
     std::optional<QPoint> inicioArrasto_;
-    QRect arrasto_;
+    bool arrastaLinha_ = false;
+    std::optional<QPoint> fimArrasto_;
 };
 
 } // namespace bandoro
