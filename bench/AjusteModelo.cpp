@@ -15,8 +15,9 @@
 //     keeps its hand-set reference;
 //   - the temperature of the probabilities is the one that gives the labelled colours the best
 //     log-likelihood.
-// A last pass reads with the fitted model, uncalibrated, and fits the calibration: the logistic
-// map that best predicts, from the first reading's share, whether its value is right.
+// The confidence is fitted apart (AjustaConfianca), on readings of sources the colours were not
+// fitted on (LeiturasDeixandoFora): on its own sources a model is surer than it has a right to
+// be anywhere else.
 #include "bench/AjusteModelo.h"
 
 #include "contratos/LeitorFoto.h"
@@ -30,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace bandoro::bench {
 
@@ -94,36 +96,48 @@ CorLab Ajusta(const std::vector<Amostra> &amostras)
 struct Passo {
     // By colour, from every source together (empty name) and from each source.
     std::map<std::pair<int, QString>, std::vector<Amostra>> amostras;
-    // Each photo with a reading: its first reading's share, whether its value is right, and the
-    // photo's weight.
-    struct Leitura {
-        double parte;
-        bool certa;
-        double peso;
-    };
-    std::vector<Leitura> leituras;
     int usadas = 0;
     double pesoUsadas = 0; // each resistor weighing the same
 };
 
-Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::FILE *saida)
+// Each photo's weight: 1 over the photos of its resistor in its source.
+std::vector<double> Pesos(const std::vector<FotoRotulada> &fotos)
 {
     std::map<std::pair<QString, ValorExato>, int> fotosDoResistor;
     for (const FotoRotulada &foto : fotos)
         ++fotosDoResistor[{foto.fonte, foto.ohms}];
-    Passo passo;
-    for (const FotoRotulada &foto : fotos) {
+    std::vector<double> pesos;
+    for (const FotoRotulada &foto : fotos)
+        pesos.push_back(1.0 / fotosDoResistor[{foto.fonte, foto.ohms}]);
+    return pesos;
+}
+
+// Each photo decoded once: a fit reads every photo eight times, and the leave-out fits read
+// them again.
+const QImage &Imagem(const LeitorFoto &leitor, const FotoRotulada &foto)
+{
+    static std::map<QString, QImage> decodificadas;
+    const auto [lugar, nova] = decodificadas.try_emplace(foto.caminho);
+    if (nova) {
         QString erro;
-        const QImage imagem = leitor.abre(foto.caminho, erro);
+        lugar->second = leitor.abre(foto.caminho, erro);
+    }
+    return lugar->second;
+}
+
+Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::FILE *saida)
+{
+    const std::vector<double> pesos = Pesos(fotos);
+    Passo passo;
+    for (std::size_t f = 0; f < fotos.size(); ++f) {
+        const FotoRotulada &foto = fotos[f];
+        const QImage &imagem = Imagem(leitor, foto);
         if (imagem.isNull())
             continue;
-        const double peso = 1.0 / fotosDoResistor[{foto.fonte, foto.ohms}];
-        const std::vector<ResistorLido> lidos = leitor.le(imagem, QRect(), 1, nullptr);
+        const double peso = pesos[f];
+        const std::vector<ResistorLido> lidos = leitor.le(imagem, QRect(), 1, nullptr).resistores;
         if (lidos.empty())
             continue;
-        const CandidatoFoto &primeira = lidos.front().candidatos.front();
-        passo.leituras.push_back(
-            {primeira.confianca, LeCores(primeira.cores).valor == foto.ohms, peso});
 
         const std::vector<CorCorrigida> &cores = lidos.front().coresCorrigidas;
         const std::size_t n = cores.size(), rotuladas = foto.faixas.size();
@@ -220,27 +234,6 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
     }
 }
 
-CalibracaoConfianca AjustaCalibracao(const Passo &passo)
-{
-    CalibracaoConfianca melhor{1, 0};
-    double melhorVerossimilhanca = -1e300;
-    for (double inclinacao = 0.05; inclinacao <= 3.0; inclinacao += 0.05) {
-        for (double deslocamento = -3; deslocamento <= 3; deslocamento += 0.05) {
-            double total = 0;
-            for (const Passo::Leitura &leitura : passo.leituras) {
-                const double p = std::clamp(Calibrada(leitura.parte, {inclinacao, deslocamento}),
-                                            1e-6, 1 - 1e-6);
-                total += leitura.peso * std::log(leitura.certa ? p : 1 - p);
-            }
-            if (total > melhorVerossimilhanca) {
-                melhorVerossimilhanca = total;
-                melhor = {inclinacao, deslocamento};
-            }
-        }
-    }
-    return melhor;
-}
-
 // The band threshold: of a few, the one under which the most photos (each resistor weighing
 // the same) show as many bands as their labels give. The colours hardly matter here: a band
 // is what differs from the body, whatever its colour.
@@ -265,6 +258,14 @@ double AjustaLimiar(const LeitorFoto &leitor, const std::vector<FotoRotulada> &f
 ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
                             std::FILE *amostras)
 {
+    static std::map<std::set<QString>, ModeloAjustado> ajustados;
+    std::set<QString> fontes;
+    for (const FotoRotulada &foto : fotos)
+        fontes.insert(foto.fonte);
+    if (const auto feito = ajustados.find(fontes); feito != ajustados.end() && !amostras) {
+        leitor.usaModelo(feito->second.modelo);
+        return feito->second;
+    }
     ModeloAjustado ajustado{ModeloInicial()};
     ajustado.modelo.limiarFaixa = AjustaLimiar(leitor, fotos, ajustado.modelo);
     for (int i = 0; i < Passos; ++i) {
@@ -273,11 +274,136 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         AjustaCores(passo, ajustado.modelo);
         ajustado.fotosUsadas = passo.usadas;
     }
-    ajustado.modelo.calibracao = {1, 0};
     leitor.usaModelo(ajustado.modelo);
-    ajustado.modelo.calibracao = AjustaCalibracao(Le(leitor, fotos, nullptr));
-    leitor.usaModelo(ajustado.modelo);
+    ajustados[fontes] = ajustado;
     return ajustado;
+}
+
+std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
+                                         const std::vector<FotoRotulada> &fotos)
+{
+    const std::vector<double> pesos = Pesos(fotos);
+    std::vector<LeituraRotulada> leituras;
+    for (std::size_t f = 0; f < fotos.size(); ++f) {
+        const std::vector<ResistorLido> lidos =
+            leitor.le(Imagem(leitor, fotos[f]), QRect(), 1, nullptr).resistores;
+        if (lidos.empty())
+            continue;
+        const CandidatoFoto &primeira = lidos.front().candidatos.front();
+        leituras.push_back(
+            {lidos.front().certeza, LeCores(primeira.cores).valor == fotos[f].ohms, pesos[f]});
+    }
+    return leituras;
+}
+
+std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
+                                                  const std::vector<FotoRotulada> &fotos)
+{
+    std::set<QString> fontes;
+    for (const FotoRotulada &foto : fotos)
+        fontes.insert(foto.fonte);
+    std::vector<LeituraRotulada> leituras;
+    for (const QString &fonte : fontes) {
+        std::vector<FotoRotulada> outras, dela;
+        for (const FotoRotulada &foto : fotos)
+            (foto.fonte == fonte ? dela : outras).push_back(foto);
+        AjustaModelo(leitor, outras);
+        const std::vector<LeituraRotulada> lidas = LeRotuladas(leitor, dela);
+        leituras.insert(leituras.end(), lidas.begin(), lidas.end());
+    }
+    return leituras;
+}
+
+CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras)
+{
+    // Newton's method on the weighted log-likelihood, less a small penalty on every weight but
+    // the constant's, with the signals brought to a mean of 0 and a spread of 1 so that the
+    // penalty weighs them alike; the weights are then taken back to the signals as they are.
+    constexpr std::size_t N = Sinal::Quantos;
+    constexpr double Penalidade = 1.0;
+    std::array<double, N> media{}, desvio{};
+    double pesoTotal = 0;
+    for (const LeituraRotulada &l : leituras) {
+        pesoTotal += l.peso;
+        for (std::size_t i = 0; i < N; ++i)
+            media[i] += l.peso * l.sinais[i];
+    }
+    if (pesoTotal <= 0)
+        return SemCalibracao;
+    for (double &m : media)
+        m /= pesoTotal;
+    for (const LeituraRotulada &l : leituras)
+        for (std::size_t i = 0; i < N; ++i)
+            desvio[i] += l.peso * (l.sinais[i] - media[i]) * (l.sinais[i] - media[i]);
+    for (double &d : desvio)
+        d = std::sqrt(d / pesoTotal);
+    const auto padronizado = [&](const VetorCerteza &sinais) {
+        VetorCerteza x{};
+        x[Sinal::Constante] = 1;
+        for (std::size_t i = 1; i < N; ++i)
+            x[i] = desvio[i] > 1e-9 ? (sinais[i] - media[i]) / desvio[i] : 0;
+        return x;
+    };
+
+    std::array<double, N> w{};
+    for (int iteracao = 0; iteracao < 50; ++iteracao) {
+        std::array<double, N> gradiente{};
+        std::array<std::array<double, N>, N> hessiana{};
+        for (const LeituraRotulada &l : leituras) {
+            const VetorCerteza x = padronizado(l.sinais);
+            double z = 0;
+            for (std::size_t i = 0; i < N; ++i)
+                z += w[i] * x[i];
+            const double p = 1 / (1 + std::exp(-z));
+            for (std::size_t i = 0; i < N; ++i) {
+                gradiente[i] += l.peso * ((l.certa ? 1 : 0) - p) * x[i];
+                for (std::size_t j = 0; j < N; ++j)
+                    hessiana[i][j] += l.peso * p * (1 - p) * x[i] * x[j];
+            }
+        }
+        for (std::size_t i = 1; i < N; ++i) {
+            gradiente[i] -= Penalidade * w[i];
+            hessiana[i][i] += Penalidade;
+        }
+        hessiana[0][0] += 1e-9;
+        // Solves hessiana · passo = gradiente by Gaussian elimination with partial pivoting.
+        std::array<double, N> passo = gradiente;
+        for (std::size_t c = 0; c < N; ++c) {
+            std::size_t pivo = c;
+            for (std::size_t r = c + 1; r < N; ++r)
+                if (std::abs(hessiana[r][c]) > std::abs(hessiana[pivo][c]))
+                    pivo = r;
+            std::swap(hessiana[c], hessiana[pivo]);
+            std::swap(passo[c], passo[pivo]);
+            for (std::size_t r = c + 1; r < N; ++r) {
+                const double fator = hessiana[r][c] / hessiana[c][c];
+                for (std::size_t k = c; k < N; ++k)
+                    hessiana[r][k] -= fator * hessiana[c][k];
+                passo[r] -= fator * passo[c];
+            }
+        }
+        for (std::size_t c = N; c-- > 0;) {
+            for (std::size_t k = c + 1; k < N; ++k)
+                passo[c] -= hessiana[c][k] * passo[k];
+            passo[c] /= hessiana[c][c];
+        }
+        double mudanca = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            w[i] += passo[i];
+            mudanca = std::max(mudanca, std::abs(passo[i]));
+        }
+        if (mudanca < 1e-8)
+            break;
+    }
+    CalibracaoConfianca calibracao;
+    calibracao.pesos[Sinal::Constante] = w[Sinal::Constante];
+    for (std::size_t i = 1; i < N; ++i) {
+        if (desvio[i] <= 1e-9)
+            continue;
+        calibracao.pesos[i] = w[i] / desvio[i];
+        calibracao.pesos[Sinal::Constante] -= w[i] * media[i] / desvio[i];
+    }
+    return calibracao;
 }
 
 } // namespace bandoro::bench

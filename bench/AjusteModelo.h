@@ -7,6 +7,8 @@
 #include "bench/FotosRotuladas.h"
 #include "core/ModeloCores.h"
 
+#include <QImage>
+
 #include <cstdio>
 
 namespace bandoro {
@@ -20,9 +22,32 @@ struct ModeloAjustado {
     int fotosUsadas = 0; // whose band count fitted their label, in the last pass
 };
 
-// The model fitted to `fotos`; the reader reads with it when this returns. `amostras`, when
-// given, receives every labelled band's corrected colour of the last pass.
+// The model fitted to `fotos`, its confidence not calibrated (SemCalibracao); the reader reads
+// with it when this returns. `amostras`, when given, receives every labelled band's corrected
+// colour of the last pass. Fitted once per set of sources in a process: the same sources give
+// back the same model.
 ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
                             std::FILE *amostras = nullptr);
+
+// A labelled photo's first reading: what its confidence is computed from and whether its value
+// is right. Each weighs 1 over its resistor's photos in its source.
+struct LeituraRotulada {
+    VetorCerteza sinais;
+    bool certa = false;
+    double peso = 1;
+};
+
+// The photos with a reading, read with the model in use.
+std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
+                                         const std::vector<FotoRotulada> &fotos);
+
+// Each source's photos read with a model fitted on the other sources of `fotos` only: readings
+// whose signals a model that never saw their source gave, which the confidence is fitted on.
+std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
+                                                  const std::vector<FotoRotulada> &fotos);
+
+// The weights of the confidence (core/LeituraFoto.h) that best predict, from the signals,
+// whether a reading's value is right: a logistic regression, lightly regularised.
+CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras);
 
 } // namespace bandoro::bench

@@ -43,8 +43,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", motivo.c_str());
         return 1;
     }
+    // The confidence first, on each source read by a model fitted without it; then the model
+    // on every photo.
+    const CalibracaoConfianca calibracao = AjustaConfianca(LeiturasDeixandoFora(*leitor, fotos));
     std::FILE *amostras = comAmostras ? std::fopen(argv[3], "w") : nullptr;
-    const ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
+    ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
+    ajustado.modelo.calibracao = calibracao;
     if (amostras != nullptr)
         std::fclose(amostras);
 
@@ -60,7 +64,9 @@ int main(int argc, char *argv[])
            "that shows the colour; colours no photo shows keep a hand-set reference (\"à mão\").\n"
            "Then the reader's parameters, fitted too: the colour\n"
            "distance from the body that makes a band (CIE76), the temperature that softens the\n"
-           "colour probabilities and the confidence's calibration.\n"
+           "colour probabilities, and the weights of the confidence's signals "
+           "(core/LeituraFoto.h),\n"
+           "fitted on each source read by a model fitted without it.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << fontes.size() << " sources, "
         << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";

@@ -64,9 +64,11 @@ double Milissegundos(Relogio::duration duracao)
 struct Resultado {
     const FotoRotulada *foto = nullptr;
     bool achou = false;
+    std::optional<Recusa> recusa;
     bool primeiroCerto = false;
     bool entreTres = false;
     double confianca = 0;
+    SinaisDoCorpo sinais;
     std::vector<TIndiceCor> lidas; // the first reading's colours
     double decodificacao = 0;
     double leitura = 0;
@@ -164,6 +166,19 @@ std::vector<std::pair<QString, QImage>> Enquadramentos(const QImage &imagem,
     };
 }
 
+QString NomeDaRecusa(MotivoRecusa motivo)
+{
+    switch (motivo) {
+    case MotivoRecusa::Desfocada:
+        return QStringLiteral("desfocada");
+    case MotivoRecusa::Pequena:
+        return QStringLiteral("pequena");
+    case MotivoRecusa::Escura:
+        return QStringLiteral("escura");
+    }
+    return {};
+}
+
 double Mediana(std::vector<double> valores)
 {
     if (valores.empty())
@@ -256,8 +271,10 @@ int main(int argc, char *argv[])
             ++semLeitura;
             return std::vector<ResistorLido>{};
         }
-        const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 3, nullptr);
+        const FotoLida foto_lida = leitor->le(imagem, QRect(), 3, nullptr);
+        const std::vector<ResistorLido> &lidos = foto_lida.resistores;
         const auto lida = Relogio::now();
+        resultado.recusa = foto_lida.recusa;
         resultado.decodificacao = Milissegundos(decodificada - comeco);
         resultado.leitura = Milissegundos(lida - decodificada);
         resultado.tamanho = imagem.size();
@@ -266,6 +283,7 @@ int main(int argc, char *argv[])
             resultado.achou = true;
             resultado.lidas = lido.candidatos.front().cores;
             resultado.confianca = lido.candidatos.front().confianca;
+            resultado.sinais = lido.sinais;
             for (size_t i = 0; i < lido.candidatos.size(); ++i) {
                 if (ValorDe(lido.candidatos[i].cores) == foto.ohms) {
                     resultado.primeiroCerto = resultado.primeiroCerto || i == 0;
@@ -275,12 +293,17 @@ int main(int argc, char *argv[])
         }
         if (detalhes) {
             std::printf(
-                "%-45s %-32s %-40s %3.0f%% %6.1f ms %s\n",
+                "%-45s %-32s %-40s %3.0f%% %6.1f ms %s grossura %.0f nitidez %.2f luz %.2f "
+                "irregularidade %.1f\n",
                 qPrintable(QFileInfo(caminho).fileName()), qPrintable(NomesDasCores(foto.faixas)),
-                qPrintable(resultado.achou ? NomesDasCores(resultado.lidas)
-                                           : QStringLiteral("(nada)")),
+                qPrintable(resultado.achou    ? NomesDasCores(resultado.lidas)
+                           : resultado.recusa ? QStringLiteral("(recusada: %1)")
+                                                    .arg(NomeDaRecusa(resultado.recusa->motivo))
+                                              : QStringLiteral("(nada)")),
                 resultado.confianca * 100, Milissegundos(lida - decodificada),
-                resultado.primeiroCerto ? "certo" : (resultado.entreTres ? "entre 3" : "errado"));
+                resultado.primeiroCerto ? "certo" : (resultado.entreTres ? "entre 3" : "errado"),
+                resultado.sinais.grossura, resultado.sinais.nitidez, resultado.sinais.luz,
+                resultado.sinais.irregularidade);
         }
         if (!saida.isEmpty())
             Desenha(imagem, lidos,
@@ -313,7 +336,13 @@ int main(int argc, char *argv[])
             std::vector<FotoRotulada> outras;
             std::copy_if(todas.begin(), todas.end(), std::back_inserter(outras),
                          [&foto](const FotoRotulada &outra) { return outra.fonte != foto.fonte; });
-            const ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
+            // The confidence, too, is fitted on the other sources only, each of them read by a
+            // model that saw neither it nor the source read here.
+            const CalibracaoConfianca calibracao =
+                AjustaConfianca(LeiturasDeixandoFora(*leitor, outras));
+            ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
+            ajustado.modelo.calibracao = calibracao;
+            leitor->usaModelo(ajustado.modelo);
             std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
                         "limiar de faixa %g)\n",
                         qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas,
@@ -326,7 +355,7 @@ int main(int argc, char *argv[])
         }
         QString erro;
         const QImage imagem = leitor->abre(foto.caminho, erro);
-        const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr);
+        const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr).resistores;
         if (lidos.empty()) {
             ++semLeitura;
             continue;
@@ -344,12 +373,23 @@ int main(int argc, char *argv[])
     int achados = 0, primeiro = 0, tres = 0, faixasCertas = 0, faixasRotuladas = 0;
     constexpr int Nenhuma = CoresNaFoto; // the column of bands not read
     std::array<std::array<int, CoresNaFoto + 1>, CoresNaFoto> confusao{};
+    // By photo and, as every figure, by resistor: each photo weighing 1 over its resistor's
+    // photos in its source.
     struct Faixa {
         double de, ate;
         int quantas = 0, certas = 0;
         double soma = 0;
+        double peso = 0, pesoCertas = 0, somaPesada = 0;
     };
-    std::array<Faixa, 3> calibracao{{{0, 0.5}, {0.5, 0.8}, {0.8, 1.0001}}};
+    std::map<std::pair<QString, ValorExato>, int> fotosDoResistor;
+    for (const Resultado &resultado : resultados)
+        ++fotosDoResistor[{resultado.foto->fonte, resultado.foto->ohms}];
+    std::array<Faixa, 10> calibracao;
+    for (std::size_t i = 0; i < calibracao.size(); ++i)
+        calibracao[i] = {0.1 * double(i),
+                         i + 1 == calibracao.size() ? 1.0001 : 0.1 * double(i + 1)};
+    Faixa seguras{0.8, 1.0001};
+    std::map<QString, int> recusas;
     std::vector<double> tempos, leituras1080, decodificacoes1080;
     for (const Resultado &resultado : resultados) {
         achados += resultado.achou;
@@ -362,14 +402,22 @@ int main(int argc, char *argv[])
             faixasCertas += lida == rotulada;
             ++faixasRotuladas;
         }
-        for (Faixa &faixa : calibracao) {
-            if (resultado.achou && resultado.confianca >= faixa.de &&
-                resultado.confianca < faixa.ate) {
-                ++faixa.quantas;
-                faixa.certas += resultado.primeiroCerto;
-                faixa.soma += resultado.confianca;
+        // The confidence as shown, rounded to a whole percent: 79.6 % shows as 80 %.
+        const int mostrada = int(std::lround(resultado.confianca * 100));
+        for (Faixa *faixa : {&calibracao[std::size_t(std::min(mostrada / 10, 9))], &seguras}) {
+            if (resultado.achou && mostrada >= faixa->de * 100 && mostrada < faixa->ate * 100) {
+                const double peso =
+                    1.0 / fotosDoResistor[{resultado.foto->fonte, resultado.foto->ohms}];
+                ++faixa->quantas;
+                faixa->certas += resultado.primeiroCerto;
+                faixa->soma += resultado.confianca;
+                faixa->peso += peso;
+                faixa->pesoCertas += peso * resultado.primeiroCerto;
+                faixa->somaPesada += peso * resultado.confianca;
             }
         }
+        if (resultado.recusa)
+            ++recusas[NomeDaRecusa(resultado.recusa->motivo)];
         tempos.push_back(resultado.leitura);
         if (resultado.tamanho == QSize(1920, 1080)) {
             leituras1080.push_back(resultado.leitura);
@@ -443,14 +491,28 @@ int main(int argc, char *argv[])
                 "%5.1f %%; por resistor: primeiro %5.1f %%, entre três %5.1f %%\n",
                 porResistor.size(), mediaFotos[0], mediaFotos[1], mediaResistores[0],
                 mediaResistores[1]);
-    std::printf("Calibração da confiança da primeira leitura:\n");
-    std::printf("  faixa       fotos  certas  %%certas  confiança média\n");
-    for (const Faixa &faixa : calibracao) {
-        std::printf("  %3.0f–%3.0f %%  %5d  %6d  %6.1f %%  %6.1f %%\n", faixa.de * 100,
-                    std::min(faixa.ate, 1.0) * 100, faixa.quantas, faixa.certas,
-                    Porcento(faixa.certas, faixa.quantas),
-                    faixa.quantas > 0 ? 100 * faixa.soma / faixa.quantas : 0.0);
-    }
+    std::printf("Calibração da confiança da primeira leitura, como mostrada (por foto; por "
+                "resistor, cada um pesando uma vez no total das suas fotos):\n");
+    std::printf("  faixa       fotos  certas  %%certas  confiança média | resistores  %%certas  "
+                "confiança média\n");
+    const auto imprime = [](const Faixa &faixa) {
+        if (faixa.quantas == 0)
+            return;
+        std::printf("  %3.0f–%3.0f %%  %5d  %6d  %6.1f %%  %6.1f %%         | %10.1f  %6.1f %%  "
+                    "%6.1f %%\n",
+                    faixa.de * 100, std::min(faixa.ate, 1.0) * 100, faixa.quantas, faixa.certas,
+                    Porcento(faixa.certas, faixa.quantas), 100 * faixa.soma / faixa.quantas,
+                    faixa.peso, 100 * faixa.pesoCertas / faixa.peso,
+                    100 * faixa.somaPesada / faixa.peso);
+    };
+    for (const Faixa &faixa : calibracao)
+        imprime(faixa);
+    std::printf("  mostradas com 80 %% ou mais:\n");
+    imprime(seguras);
+    std::printf("Recusadas, por motivo:");
+    for (const auto &[motivo, quantas] : recusas)
+        std::printf(" %s %d;", qPrintable(motivo), quantas);
+    std::printf(recusas.empty() ? " nenhuma\n" : "\n");
     std::printf("Confusão das cores (linhas: rótulo; colunas: lida; — = faixa não lida):\n");
     std::printf("%10s", "");
     for (int cor = 0; cor < CoresNaFoto; ++cor)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,18 @@ struct ResistorLido {
     std::vector<FaixaNaFoto> faixas;
     // Each band's colour as the colour model sees it (what bench/gera_modelo fits it to).
     std::vector<CorCorrigida> coresCorrigidas;
+    // How readable the photo is at the body, and the signals the first reading's confidence
+    // came from (what bench/gera_modelo fits the confidence to).
+    SinaisDoCorpo sinais;
+    VetorCerteza certeza{};
     std::vector<CandidatoFoto> candidatos;
+};
+
+// What a photo gave: the resistors read, largest first, or, when none is, why, when the photo
+// says why (too dark, or its resistor blurred or too small to read).
+struct FotoLida {
+    std::vector<ResistorLido> resistores;
+    std::optional<Recusa> recusa;
 };
 
 struct LeitorFoto {
@@ -48,10 +60,13 @@ struct LeitorFoto {
     // The resistors in the image, largest first, each with at most `candidatos` readings;
     // inside `regiao` only when it is not empty. Returns what it has when `cancelado` turns
     // true.
-    std::vector<ResistorLido> (*le)(const QImage &imagem, const QRect &regiao, int candidatos,
-                                    const std::atomic<bool> *cancelado);
+    FotoLida (*le)(const QImage &imagem, const QRect &regiao, int candidatos,
+                   const std::atomic<bool> *cancelado);
+    // The resistor whose body lies from `inicio` to `fim` (its ends, as the user marked them),
+    // read there and nowhere else.
+    FotoLida (*leAoLongo)(const QImage &imagem, PontoFoto inicio, PontoFoto fim, int candidatos);
     // Both, for the command line, which has no image type of its own.
-    std::vector<ResistorLido> (*leArquivo)(const QString &caminho, int candidatos, QString &erro);
+    FotoLida (*leArquivo)(const QString &caminho, int candidatos, QString &erro);
     // The colour model in use: the twelve colours' probabilities for a band's corrected colour,
     // and the confidence's calibration, for readings ranked again without the reader.
     ProbabilidadesCor (*probabilidadesDe)(const CorCorrigida &cor);

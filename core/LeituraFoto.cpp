@@ -25,6 +25,19 @@ constexpr double FatorForaDaSerie = 0.2;
 // The colours tried for each band, its likeliest first: the others together rarely carry a
 // thousandth of the probability.
 constexpr int CoresPorFaixa = 4;
+// A margin (a log of odds) this wide is as sure as any.
+constexpr double MargemMaxima = 10;
+// Under these, a body cannot be read: its bands are three or four pixels wide; a blur spreads
+// each band edge over most of a band; the body is so dark that noise outweighs colour. Set by
+// hand on the MIT-licensed microscope photos blurred, shrunk and darkened step by step (where
+// readings turned wrong), and below every labelled photo of the development set.
+constexpr double GrossuraMinima = 16;
+constexpr double NitidezMinima = 0.17;
+constexpr double LuzMinima = 0.12;
+// Under these, an unsure reading is best settled by coming closer or by more light; above
+// them, by marking the body (most labelled photos read right are above both).
+constexpr double GrossuraFolgada = 40;
+constexpr double LuzFolgada = 0.25;
 
 bool Metal(TIndiceCor cor)
 {
@@ -130,17 +143,116 @@ void Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
     escolhe(0, 1.0);
 }
 
+double Logit(double p)
+{
+    const double q = std::clamp(p, 1e-4, 1 - 1e-4);
+    return std::log(q / (1 - q));
+}
+
+// The signals of the first reading, which has `parte` of the scores and whose direction has
+// `doSentido` of them against `doOutro`.
+VetorCerteza VetorDaLeitura(const std::vector<FaixaNaFoto> &faixas, const SinaisDoCorpo &corpo,
+                            double parte, double doSentido, double doOutro)
+{
+    // The least sure band; a band the user named is sure.
+    double margem = MargemMaxima;
+    for (const FaixaNaFoto &faixa : faixas) {
+        if (faixa.corrigida)
+            continue;
+        ProbabilidadesCor p = faixa.probabilidades;
+        std::partial_sort(p.begin(), p.begin() + 2, p.end(), std::greater<>());
+        margem = std::min(margem, std::log(std::max(p[0], 1e-9) / std::max(p[1], 1e-9)));
+    }
+    // The gaps between neighbouring bands, less the widest where a tolerance band may stand
+    // apart, as their spread over their mean.
+    std::vector<double> folgas;
+    for (std::size_t i = 1; i < faixas.size(); ++i)
+        folgas.push_back(std::abs(faixas[i].posicao - faixas[i - 1].posicao));
+    if (folgas.size() >= 3)
+        folgas.erase(std::max_element(folgas.begin(), folgas.end()));
+    const double media = std::accumulate(folgas.begin(), folgas.end(), 0.0) / double(folgas.size());
+    double variancia = 0;
+    for (double folga : folgas)
+        variancia += (folga - media) * (folga - media);
+    variancia /= double(folgas.size());
+    const double espacamento = media > 0 ? std::sqrt(variancia) / media : 1;
+
+    VetorCerteza v{};
+    v[Sinal::Constante] = 1;
+    v[Sinal::Parte] = Logit(parte);
+    v[Sinal::Margem] = margem;
+    v[Sinal::SentidoClaro] =
+        doOutro > 0 ? std::min(MargemMaxima, std::log(doSentido / doOutro)) : MargemMaxima;
+    v[Sinal::Espacamento] = espacamento;
+    v[Sinal::QuantasFaixas] = double(faixas.size());
+    v[Sinal::Grossura] = std::log(std::max(corpo.grossura, 1.0));
+    v[Sinal::Nitidez] = std::log(std::clamp(corpo.nitidez, 1e-3, 1.0));
+    v[Sinal::Luz] = std::log(std::clamp(corpo.luz, 1e-3, 1.0));
+    v[Sinal::Irregularidade] = corpo.irregularidade;
+    return v;
+}
+
 } // namespace
 
-double Calibrada(double parte, CalibracaoConfianca calibracao)
+double Confianca(const VetorCerteza &sinais, const CalibracaoConfianca &calibracao)
 {
-    const double p = std::clamp(parte, 1e-9, 1 - 1e-9);
-    const double logit = std::log(p / (1 - p));
-    return 1 / (1 + std::exp(-(calibracao.inclinacao * logit + calibracao.deslocamento)));
+    double soma = 0;
+    for (std::size_t i = 0; i < sinais.size(); ++i)
+        soma += calibracao.pesos[i] * sinais[i];
+    return 1 / (1 + std::exp(-std::clamp(soma, -40.0, 40.0)));
+}
+
+std::optional<Recusa> RecusaDoCorpo(const SinaisDoCorpo &corpo)
+{
+    const int grossura = int(std::lround(corpo.grossura));
+    if (LuzFraca(corpo.luz))
+        return Recusa{MotivoRecusa::Escura, grossura};
+    if (corpo.grossura < GrossuraMinima)
+        return Recusa{MotivoRecusa::Pequena, grossura};
+    if (corpo.nitidez < NitidezMinima)
+        return Recusa{MotivoRecusa::Desfocada, grossura};
+    return std::nullopt;
+}
+
+bool LuzFraca(double luz)
+{
+    return luz < LuzMinima;
+}
+
+std::string TextoRecusa(const Recusa &recusa)
+{
+    switch (recusa.motivo) {
+    case MotivoRecusa::Desfocada:
+        return "A foto está desfocada: segure a câmera parada, a um palmo do resistor, e toque "
+               "nele para focar.";
+    case MotivoRecusa::Pequena:
+        return "O resistor está pequeno demais na foto (" + std::to_string(recusa.grossura) +
+               (recusa.grossura == 1 ? " pixel" : " pixels") +
+               " de espessura); aproxime a câmera até ele ocupar metade da foto.";
+    case MotivoRecusa::Escura:
+        return "Luz fraca demais: ilumine o resistor com luz branca, de uma lâmpada ou da "
+               "lanterna do celular.";
+    }
+    return {};
+}
+
+std::string TextoIncerta(const SinaisDoCorpo &corpo)
+{
+    const char *conselho =
+        corpo.grossura < GrossuraFolgada
+            ? "tire a foto mais de perto, com o resistor ocupando metade dela."
+        : corpo.luz < LuzFolgada
+            ? "ilumine o resistor com luz branca."
+            : "marque o corpo: arraste um retângulo em volta dele ou, com Shift, uma linha de uma "
+              "ponta à outra.";
+    return std::string("Leitura incerta: confira as faixas antes de usar o valor. Para ter "
+                       "certeza, ") +
+           conselho;
 }
 
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
-                                      int quantos, CalibracaoConfianca calibracao)
+                                      int quantos, const SinaisDoCorpo &corpo,
+                                      const CalibracaoConfianca &calibracao, VetorCerteza *sinais)
 {
     if (quantos <= 0 || faixas.size() < 3 || faixas.size() > size_t(MaximoFaixas))
         return {};
@@ -149,6 +261,9 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
         Enumera(faixas, false, candidatos);
     if (sentido != Sentido::DoPrimeiro)
         Enumera(faixas, true, candidatos);
+    std::array<double, 2> porSentido{};
+    for (const CandidatoFoto &candidato : candidatos)
+        porSentido[candidato.invertido] += candidato.confianca;
 
     // Bands that read the same both ways (a palindrome) are one reading: the likelier
     // direction keeps it, with both scores.
@@ -179,10 +294,15 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     std::stable_sort(
         candidatos.begin(), candidatos.end(),
         [](const CandidatoFoto &a, const CandidatoFoto &b) { return a.confianca > b.confianca; });
-    // The first reading's share, calibrated; the others keep their shares of what is left,
-    // none above the first.
+    // The first reading's confidence from its share and the signals; the others keep their
+    // shares of what is left, none above the first.
     const double primeira = candidatos.front().confianca / soma;
-    const double calibrada = Calibrada(primeira, calibracao);
+    const bool invertido = candidatos.front().invertido;
+    const VetorCerteza vetor =
+        VetorDaLeitura(faixas, corpo, primeira, porSentido[invertido], porSentido[!invertido]);
+    if (sinais != nullptr)
+        *sinais = vetor;
+    const double calibrada = Confianca(vetor, calibracao);
     const double resto = primeira < 1 ? (1 - calibrada) / (1 - primeira) : 0;
     for (CandidatoFoto &candidato : candidatos)
         candidato.confianca = std::min(calibrada, candidato.confianca / soma * resto);

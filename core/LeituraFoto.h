@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace bandoro {
@@ -40,19 +41,76 @@ struct CandidatoFoto {
     double confianca = 0; // 0 to 1
 };
 
-// How the first reading's share of all the readings' scores becomes its confidence:
-// σ(inclinacao · logit(share) + deslocamento). Part of the reader's colour model
-// (core/ModeloCores.h), fitted with it.
-struct CalibracaoConfianca {
-    double inclinacao;
-    double deslocamento;
+// What the reader measured on a body besides its bands: how readable the photo is there.
+struct SinaisDoCorpo {
+    double grossura = 0; // the body's thickness, in the photo's pixels
+    // The sharpest step in colour along the body, over the largest difference from the body's
+    // colour, with the body resampled to a fixed length: near 1 at a crisp band edge, near 0
+    // when the photo is blurred at the body's scale.
+    double nitidez = 1;
+    double luz = 1; // the body's brightness before the light is corrected, 0 to 1
+    // How far the stretches between bands are from the body's colour, on average (CIE76).
+    double irregularidade = 0;
 };
-double Calibrada(double parte, CalibracaoConfianca calibracao);
+
+// What the first reading's confidence is computed from, as indices into a VetorCerteza;
+// `Constante` is always 1.
+namespace Sinal {
+enum : std::size_t {
+    Constante,
+    Parte,          // logit of the first reading's share of all the readings' scores
+    Margem,         // the least sure band: log of its likeliest colour over the next
+    SentidoClaro,   // log of the likelier direction's scores over the other's
+    Espacamento,    // how unevenly the bands are spaced (the tolerance's gap left out)
+    QuantasFaixas,  // the number of bands
+    Grossura,       // log of the body's thickness in pixels
+    Nitidez,        // log of SinaisDoCorpo::nitidez
+    Luz,            // log of SinaisDoCorpo::luz
+    Irregularidade, // SinaisDoCorpo::irregularidade
+    Quantos
+};
+} // namespace Sinal
+using VetorCerteza = std::array<double, Sinal::Quantos>;
+// The signals' names in the colour model's table.
+inline constexpr std::array<const char *, Sinal::Quantos> NomesSinaisCerteza{
+    "constante", "parte",    "margem",  "sentido", "espacamento",
+    "faixas",    "grossura", "nitidez", "luz",     "irregularidade"};
+
+// The confidence is σ(pesos · sinais): a logistic map fitted, with the colour model
+// (core/ModeloCores.h), on readings of sources the colours were not fitted on.
+struct CalibracaoConfianca {
+    VetorCerteza pesos{};
+};
+// The first reading's share as it is: for a model not yet calibrated.
+inline constexpr CalibracaoConfianca SemCalibracao{{0, 1}};
+double Confianca(const VetorCerteza &sinais, const CalibracaoConfianca &calibracao);
 
 // The readings the bands may be, best first, at most `quantos`; only readings that are a
 // valid code. Empty when none is.
+// Why a body cannot be read, whatever its bands seem to say.
+enum class MotivoRecusa { Desfocada, Pequena, Escura };
+struct Recusa {
+    MotivoRecusa motivo;
+    int grossura = 0; // the body's thickness in pixels, which the advice to come closer gives
+};
+// The reason, when the body's signals say it cannot be read: bands a few pixels wide, a blur
+// as wide as a band, or too little light for colours to show.
+std::optional<Recusa> RecusaDoCorpo(const SinaisDoCorpo &corpo);
+// Too little light for colours to show: `luz` a brightness from 0 to 1, of a body or of the
+// brightest part of a photo.
+bool LuzFraca(double luz);
+// What the user is told, with what to do: «A foto está desfocada: …».
+std::string TextoRecusa(const Recusa &recusa);
+
+// What the window says first when a reading of this body is unsure: that it is, and what would
+// settle it (a closer photo, white light, or marking the body by hand).
+std::string TextoIncerta(const SinaisDoCorpo &corpo);
+
+// `sinais`, when given, receives what the first reading's confidence was computed from.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
-                                      int quantos, CalibracaoConfianca calibracao);
+                                      int quantos, const SinaisDoCorpo &corpo,
+                                      const CalibracaoConfianca &calibracao,
+                                      VetorCerteza *sinais = nullptr);
 
 // Each band's colour in the order the bands lie on the body, from its first end: the
 // reading's colour when it has one for every band (taken from its other end when it reads the

@@ -20,8 +20,20 @@ constexpr std::array<std::string_view, CoresNaFoto> NomesNaTabela{
 constexpr std::string_view Corpo = "corpo";
 constexpr std::string_view LimiarFaixa = "limiarFaixa";
 constexpr std::string_view Temperatura = "temperatura";
-constexpr std::string_view Inclinacao = "calibracaoInclinacao";
-constexpr std::string_view Deslocamento = "calibracaoDeslocamento";
+// Each weight of the confidence is "certeza." and its signal's name.
+constexpr std::string_view PrefixoCerteza = "certeza.";
+
+// The parameters' names, in the order the table gives them, and where each goes.
+std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
+{
+    std::vector<std::pair<std::string, double *>> parametros{
+        {std::string(LimiarFaixa), &modelo.limiarFaixa},
+        {std::string(Temperatura), &modelo.temperatura}};
+    for (std::size_t i = 0; i < NomesSinaisCerteza.size(); ++i)
+        parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
+                                &modelo.calibracao.pesos[i]);
+    return parametros;
+}
 
 std::vector<std::string_view> Campos(std::string_view linha)
 {
@@ -83,7 +95,7 @@ ModeloCores ModeloInicial()
         {58, 10, 38, 10, 8, 12},   // dourado
         {68, 0, 4, 10, 6, 8},      // prata
     }};
-    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 1, {1, 0}};
+    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 1, SemCalibracao};
     for (int cor = 0; cor < CoresNaFoto; ++cor)
         modelo.referencias.push_back({TIndiceCor(cor), Tipicas[std::size_t(cor)], "à mão"});
     return modelo;
@@ -91,11 +103,10 @@ ModeloCores ModeloInicial()
 
 std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
 {
+    ModeloCores modelo{};
     std::optional<CorLab> corpo;
-    std::vector<ReferenciaCor> referencias;
-    std::array<std::optional<double>, 4> parametros;
-    constexpr std::array<std::string_view, 4> NomesParametros{LimiarFaixa, Temperatura, Inclinacao,
-                                                              Deslocamento};
+    const std::vector<std::pair<std::string, double *>> nomes = Parametros(modelo);
+    std::vector<bool> lidos(nomes.size(), false);
     const auto falha = [&erro](int numero, const std::string &motivo) {
         erro = "linha " + std::to_string(numero) + ": " + motivo;
         return std::nullopt;
@@ -111,16 +122,18 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
         if (nome == "cor" || nome == "parametro")
             continue;
         if (campos.size() == 2) {
-            const auto parametro = std::find(NomesParametros.begin(), NomesParametros.end(), nome);
-            if (parametro == NomesParametros.end())
+            const auto parametro = std::find_if(nomes.begin(), nomes.end(),
+                                                [&](const auto &p) { return p.first == nome; });
+            if (parametro == nomes.end())
                 return falha(numero, "parâmetro desconhecido «" + nome + "»");
-            std::optional<double> &valor =
-                parametros[std::size_t(parametro - NomesParametros.begin())];
-            if (valor)
+            const std::size_t indice = std::size_t(parametro - nomes.begin());
+            if (lidos[indice])
                 return falha(numero, "«" + nome + "» repetido");
-            valor = Numero(campos[1]);
+            const std::optional<double> valor = Numero(campos[1]);
             if (!valor)
                 return falha(numero, "«" + nome + "» não é um número");
+            *parametro->second = *valor;
+            lidos[indice] = true;
             continue;
         }
         if (campos.size() != 8)
@@ -142,7 +155,7 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
         const auto indice = std::find(NomesNaTabela.begin(), NomesNaTabela.end(), nome);
         if (indice == NomesNaTabela.end())
             return falha(numero, "nenhuma cor se chama «" + nome + "»");
-        referencias.push_back(
+        modelo.referencias.push_back(
             {TIndiceCor(indice - NomesNaTabela.begin()), cor, std::string(campos[7])});
     }
     if (entrada.bad()) {
@@ -154,27 +167,24 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
         return std::nullopt;
     }
     for (std::size_t cor = 0; cor < NomesNaTabela.size(); ++cor) {
-        if (std::none_of(referencias.begin(), referencias.end(),
+        if (std::none_of(modelo.referencias.begin(), modelo.referencias.end(),
                          [cor](const ReferenciaCor &r) { return r.cor == cor; })) {
             erro = "falta a cor «" + std::string(NomesNaTabela[cor]) + "»";
             return std::nullopt;
         }
     }
-    for (std::size_t i = 0; i < parametros.size(); ++i) {
-        if (!parametros[i]) {
-            erro = "falta o parâmetro «" + std::string(NomesParametros[i]) + "»";
+    for (std::size_t i = 0; i < nomes.size(); ++i) {
+        if (!lidos[i]) {
+            erro = "falta o parâmetro «" + nomes[i].first + "»";
             return std::nullopt;
         }
     }
-    if (*parametros[1] <= 0) {
+    if (modelo.temperatura <= 0) {
         erro = "a temperatura precisa ser positiva";
         return std::nullopt;
     }
-    return ModeloCores{*corpo,
-                       std::move(referencias),
-                       *parametros[0],
-                       *parametros[1],
-                       {*parametros[2], *parametros[3]}};
+    modelo.corpo = *corpo;
+    return modelo;
 }
 
 std::optional<ModeloCores> LeArquivoDeModelo(const std::filesystem::path &arquivo,
@@ -206,10 +216,9 @@ void EscreveModelo(std::ostream &saida, const ModeloCores &modelo, std::string_v
     for (const ReferenciaCor &referencia : modelo.referencias)
         EscreveCor(saida, NomesNaTabela[referencia.cor], referencia.lab, referencia.fonte);
     saida << "\nparametro\tvalor\n";
-    saida << LimiarFaixa << '\t' << Texto(modelo.limiarFaixa) << '\n';
-    saida << Temperatura << '\t' << Texto(modelo.temperatura) << '\n';
-    saida << Inclinacao << '\t' << Texto(modelo.calibracao.inclinacao, 3) << '\n';
-    saida << Deslocamento << '\t' << Texto(modelo.calibracao.deslocamento, 3) << '\n';
+    ModeloCores copia = modelo;
+    for (const auto &[nome, valor] : Parametros(copia))
+        saida << nome << '\t' << Texto(*valor, nome.starts_with(PrefixoCerteza) ? 4 : -1) << '\n';
 }
 
 } // namespace bandoro

@@ -10,6 +10,9 @@
 #include <QString>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <array>
 
 #include <memory>
 #include <mutex>
@@ -45,7 +48,7 @@ bool CarregaModelo(const std::filesystem::path &pasta, std::string &erro)
 CalibracaoConfianca Calibracao()
 {
     const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
-    return modelo ? modelo->calibracao : CalibracaoConfianca{1, 0};
+    return modelo ? modelo->calibracao : SemCalibracao;
 }
 
 QImage AbreImagem(const QString &caminho, QString &erro)
@@ -63,40 +66,62 @@ QImage AbreImagem(const QString &caminho, QString &erro)
     return DecodificaFoto(arquivo, caminho, erro);
 }
 
-std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int candidatos,
-                             const std::atomic<bool> *cancelado)
-{
-    const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
-    if (imagem.isNull() || !modelo)
-        return {};
-    // A pasted picture may be larger than any photo file we decode: read it at the size a file
-    // is decoded to, and give the places back in its own pixels.
-    const double reducao = EscalaDeLeitura(imagem.size());
-    // OpenCV's 8-bit BGR, whatever the photo's depth, colour model or alpha.
-    const QImage bgr = (reducao < 1 ? imagem.scaled(imagem.size() * reducao, Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation)
-                                    : imagem)
-                           .convertToFormat(QImage::Format_BGR888);
-    const cv::Mat mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
-                      static_cast<size_t>(bgr.bytesPerLine()));
-    const QRect lida = regiao.isEmpty() ? QRect()
-                                        : QRect((QPointF(regiao.topLeft()) * reducao).toPoint(),
-                                                (QSizeF(regiao.size()) * reducao).toSize());
-    const cv::Rect dentro = cv::Rect(lida.x(), lida.y(), lida.width(), lida.height()) &
-                            cv::Rect(0, 0, mat.cols, mat.rows);
+// An image as the reader reads it: OpenCV's 8-bit BGR, whatever the photo's depth, colour
+// model or alpha, and no larger than a decoded file may be (a pasted picture may be): `reducao`
+// is how much it was scaled down.
+struct ImagemLida {
+    QImage bgr;
+    cv::Mat mat;
+    double reducao = 1;
+};
 
-    const auto ponto = [reducao](cv::Point2f p) { return PontoFoto{p.x / reducao, p.y / reducao}; };
-    // OpenCV reports a broken assumption of ours by an exception: the photo is then one we
-    // cannot read, and the program (a window's worker thread, the command line) goes on.
-    // The fuzzer calls the reader below this door, where such an exception still ends it.
-    std::vector<ResistorAchado> achados;
-    try {
-        achados = AchaResistores(mat, dentro, *modelo, cancelado);
-    } catch (const cv::Exception &) {
-        return {};
+ImagemLida ParaLer(const QImage &imagem)
+{
+    ImagemLida lida;
+    lida.reducao = EscalaDeLeitura(imagem.size());
+    lida.bgr = (lida.reducao < 1 ? imagem.scaled(imagem.size() * lida.reducao,
+                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 : imagem)
+                   .convertToFormat(QImage::Format_BGR888);
+    lida.mat = cv::Mat(lida.bgr.height(), lida.bgr.width(), CV_8UC3,
+                       const_cast<uchar *>(lida.bgr.constBits()),
+                       static_cast<size_t>(lida.bgr.bytesPerLine()));
+    return lida;
+}
+
+// The brightness (0 to 1) that the brightest twentieth of the image's pixels reach.
+double LuzDaFoto(const cv::Mat &bgr)
+{
+    cv::Mat cinza;
+    cv::cvtColor(bgr, cinza, cv::COLOR_BGR2GRAY);
+    std::array<int, 256> contagem{};
+    for (auto pixel = cinza.begin<uchar>(); pixel != cinza.end<uchar>(); ++pixel)
+        ++contagem[*pixel];
+    long long acima = 0;
+    for (int nivel = 255; nivel >= 0; --nivel) {
+        acima += contagem[size_t(nivel)];
+        if (acima * 20 >= static_cast<long long>(cinza.total()))
+            return nivel / 255.0;
     }
-    std::vector<ResistorLido> lidos;
+    return 0;
+}
+
+// The bodies found, in the photo's pixels, each with its readings; a body whose signals say it
+// cannot be read is left out, and when it is the largest, or when nothing was found on a photo
+// too dark, the photo says why instead.
+FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida &imagem,
+                   const cv::Rect &lida, int candidatos, const ModeloCores &modelo)
+{
+    const auto ponto = [&imagem](cv::Point2f p) {
+        return PontoFoto{p.x / imagem.reducao, p.y / imagem.reducao};
+    };
+    FotoLida foto;
     for (const ResistorAchado &achado : achados) {
+        if (const std::optional<Recusa> recusa = RecusaDoCorpo(achado.sinais)) {
+            if (foto.resistores.empty() && !foto.recusa)
+                foto.recusa = recusa;
+            continue;
+        }
         ResistorLido lido;
         cv::Point2f cantos[4];
         achado.corpo.points(cantos);
@@ -109,16 +134,69 @@ std::vector<ResistorLido> Le(const QImage &imagem, const QRect &regiao, int cand
         lido.faixas = achado.faixas;
         for (const cv::Vec3f &lab : achado.coresLab)
             lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
-        lido.candidatos =
-            Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, modelo->calibracao);
+        lido.sinais = achado.sinais;
+        lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, lido.sinais,
+                                     modelo.calibracao, &lido.certeza);
         // A body whose bands make no code is not a resistor we can read.
-        if (!lido.candidatos.empty())
-            lidos.push_back(std::move(lido));
+        if (!lido.candidatos.empty() && !foto.recusa)
+            foto.resistores.push_back(std::move(lido));
     }
-    return lidos;
+    if (foto.resistores.empty() && !foto.recusa && !imagem.mat.empty() &&
+        LuzFraca(LuzDaFoto(lida.empty() ? imagem.mat : imagem.mat(lida))))
+        foto.recusa = Recusa{MotivoRecusa::Escura};
+    return foto;
 }
 
-std::vector<ResistorLido> LeArquivo(const QString &caminho, int candidatos, QString &erro)
+// OpenCV reports a broken assumption of ours by an exception: the photo is then one we cannot
+// read, and the program (a window's worker thread, the command line) goes on. The fuzzer calls
+// the reader below this door, where such an exception still ends it.
+template <typename Leitura> FotoLida Protegida(Leitura leitura)
+{
+    try {
+        return leitura();
+    } catch (const cv::Exception &) {
+        return {};
+    }
+}
+
+FotoLida Le(const QImage &imagem, const QRect &regiao, int candidatos,
+            const std::atomic<bool> *cancelado)
+{
+    const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
+    if (imagem.isNull() || !modelo)
+        return {};
+    const ImagemLida lida = ParaLer(imagem);
+    const double reducao = lida.reducao;
+    const QRect naLida = regiao.isEmpty() ? QRect()
+                                          : QRect((QPointF(regiao.topLeft()) * reducao).toPoint(),
+                                                  (QSizeF(regiao.size()) * reducao).toSize());
+    const cv::Rect dentro = cv::Rect(naLida.x(), naLida.y(), naLida.width(), naLida.height()) &
+                            cv::Rect(0, 0, lida.mat.cols, lida.mat.rows);
+    return Protegida([&] {
+        return Resultado(AchaResistores(lida.mat, dentro, *modelo, cancelado), lida, dentro,
+                         candidatos, *modelo);
+    });
+}
+
+FotoLida LeAoLongoDe(const QImage &imagem, PontoFoto inicio, PontoFoto fim, int candidatos)
+{
+    const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
+    if (imagem.isNull() || !modelo)
+        return {};
+    const ImagemLida lida = ParaLer(imagem);
+    const auto naLida = [&lida](PontoFoto p) {
+        return cv::Point2f(float(p.x * lida.reducao), float(p.y * lida.reducao));
+    };
+    return Protegida([&] {
+        ResistorAchado achado = LeAoLongo(lida.mat, naLida(inicio), naLida(fim), *modelo);
+        std::vector<ResistorAchado> achados;
+        if (!achado.faixas.empty())
+            achados.push_back(std::move(achado));
+        return Resultado(achados, lida, cv::Rect(), candidatos, *modelo);
+    });
+}
+
+FotoLida LeArquivo(const QString &caminho, int candidatos, QString &erro)
 {
     const QImage imagem = AbreImagem(caminho, erro);
     if (imagem.isNull())
@@ -138,13 +216,9 @@ ProbabilidadesCor ProbabilidadesDaCor(const CorCorrigida &cor)
 
 const bandoro::LeitorFoto *bandoro_leitor_foto()
 {
-    static const bandoro::LeitorFoto leitor{bandoro::LimitePixelsFoto,
-                                            bandoro::AbreImagem,
-                                            bandoro::Le,
-                                            bandoro::LeArquivo,
-                                            bandoro::ProbabilidadesDaCor,
-                                            bandoro::Calibracao,
-                                            bandoro::CarregaModelo,
-                                            bandoro::UsaModelo};
+    static const bandoro::LeitorFoto leitor{
+        bandoro::LimitePixelsFoto, bandoro::AbreImagem,    bandoro::Le,
+        bandoro::LeAoLongoDe,      bandoro::LeArquivo,     bandoro::ProbabilidadesDaCor,
+        bandoro::Calibracao,       bandoro::CarregaModelo, bandoro::UsaModelo};
     return &leitor;
 }

@@ -43,6 +43,9 @@ constexpr int CorposTentados = 16;
 // Between its bands a body is of one colour: a place whose stretches between bands differ
 // from its commonest colour by more than this on average (CIE76) is a patch of background.
 constexpr float IrregularidadeMaxima = 10;
+// A body is about this many times as long as it is thick: a line drawn along one gives its
+// thickness.
+constexpr float ProporcaoDoCorpo = 3.5f;
 // A pixel this near the background's colour (BGR, 0-255) is background.
 constexpr float DistanciaFundo = 40;
 
@@ -389,10 +392,35 @@ std::vector<Trecho> TrechosAcima(const std::vector<float> &diferenca, float limi
     return trechos;
 }
 
-// Reads one body: its profile, the light, the bands, and how far, on average, its stretches
-// between bands are from its colour. No bands when fewer than three are found.
+// The sharpest step in colour along the body over the largest difference from its colour,
+// with the body resampled to AmostrasNitidez samples, so that the blur is measured against
+// the body's size and not the photo's.
+double NitidezDoPerfil(const std::vector<cv::Vec3f> &lab, int primeiro, int ultimo,
+                       const cv::Vec3f &labCorpo)
+{
+    constexpr int AmostrasNitidez = 128;
+    std::array<cv::Vec3f, AmostrasNitidez> amostras;
+    const double passo = double(ultimo - 1 - primeiro) / (AmostrasNitidez - 1);
+    for (int i = 0; i < AmostrasNitidez; ++i) {
+        const double x = primeiro + i * passo;
+        const int a = std::min(int(x), ultimo - 2);
+        const float t = float(x - a);
+        amostras[size_t(i)] = lab[size_t(a)] * (1 - t) + lab[size_t(a + 1)] * t;
+    }
+    float degrau = 0, contraste = 0;
+    for (int i = 0; i < AmostrasNitidez; ++i) {
+        contraste = std::max(contraste, Distancia(amostras[size_t(i)], labCorpo));
+        if (i > 0)
+            degrau = std::max(degrau, Distancia(amostras[size_t(i)], amostras[size_t(i - 1)]));
+    }
+    return contraste > 0 ? std::min(1.0, double(degrau / contraste)) : 0;
+}
+
+// Reads one body: its profile, the light, the bands, and what says how readable it is (among
+// that, how far its stretches between bands are from its colour). No bands when fewer than
+// three are found.
 ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRect &retangulo,
-                       const cv::Vec3f *fundo, const ModeloCores &modelo, double &irregularidade)
+                       const cv::Vec3f *fundo, const ModeloCores &modelo)
 {
     ResistorAchado achado;
     achado.corpo = retangulo;
@@ -451,7 +479,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     }
     if (trechos.size() < 3)
         return achado;
-    irregularidade = 0;
+    double irregularidade = 0;
     int entreFaixas = 0;
     for (int i = primeiro + margem, t = 0; i < ultimo - margem; ++i) {
         while (t < int(trechos.size()) && trechos[size_t(t)].fim <= i)
@@ -464,8 +492,11 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     if (entreFaixas == 0)
         return achado;
     irregularidade /= entreFaixas;
-    if (irregularidade > IrregularidadeMaxima)
-        return achado;
+
+    achado.sinais.grossura = eixo.grossura;
+    achado.sinais.nitidez = NitidezDoPerfil(lab, primeiro, ultimo, labCorpo);
+    achado.sinais.luz = double(corpo[0] + corpo[1] + corpo[2]) / (3 * 255);
+    achado.sinais.irregularidade = irregularidade;
 
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     const double comprimento = ultimo - primeiro;
@@ -489,6 +520,12 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     achado.inicio = eixo.inicio + ao_longo * float(double(primeiro) / n);
     achado.fim = eixo.inicio + ao_longo * float(double(ultimo) / n);
     return achado;
+}
+
+// Bands found on a body of one colour between them: a resistor, not a patch of background.
+bool DeUmaCor(const ResistorAchado &achado)
+{
+    return !achado.faixas.empty() && achado.sinais.irregularidade <= IrregularidadeMaxima;
 }
 
 } // namespace
@@ -528,11 +565,9 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         const float ampliacao = float(1 / escala);
         const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
-        double irregularidade = 0;
-        ResistorAchado achado =
-            LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo, irregularidade);
-        if (!achado.faixas.empty())
-            lidos.push_back({irregularidade, std::move(achado)});
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo);
+        if (DeUmaCor(achado))
+            lidos.push_back({achado.sinais.irregularidade, std::move(achado)});
     }
     std::stable_sort(lidos.begin(), lidos.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -553,10 +588,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     if (achados.empty() && !Cancelado(cancelado)) {
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
                                       cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
-        double irregularidade = 0;
-        ResistorAchado achado =
-            LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo, irregularidade);
-        if (!achado.faixas.empty())
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo);
+        if (DeUmaCor(achado))
             achados.push_back(std::move(achado));
     }
 
@@ -568,6 +601,22 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
             centro += deslocamento;
     }
     return achados;
+}
+
+ResistorAchado LeAoLongo(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
+                         const ModeloCores &modelo)
+{
+    if (bgr.empty() || bgr.type() != CV_8UC3)
+        return {};
+    const cv::Point2f ao_longo = fim - inicio;
+    const float comprimento = float(cv::norm(ao_longo));
+    if (comprimento < LadoMinimo)
+        return {};
+    Eixo eixo{inicio, fim, comprimento / ProporcaoDoCorpo};
+    const float angulo = float(std::atan2(ao_longo.y, ao_longo.x) * 180 / CV_PI);
+    const cv::RotatedRect retangulo((inicio + fim) * 0.5f, cv::Size2f(comprimento, eixo.grossura),
+                                    angulo);
+    return LeCorpo(bgr, eixo, retangulo, nullptr, modelo);
 }
 
 } // namespace bandoro

@@ -22,6 +22,7 @@ struct ResistorAchado {
     // Each band's colour once the light is corrected (CIELAB, L 0 to 100): what the colour
     // model is fitted to.
     std::vector<cv::Vec3f> coresLab;
+    SinaisDoCorpo sinais;
 };
 
 // The resistors in an 8-bit, 3-channel BGR image, largest first, as `modelo` sees their colours;
@@ -30,6 +31,11 @@ struct ResistorAchado {
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
                                            const ModeloCores &modelo,
                                            const std::atomic<bool> *cancelado);
+
+// The body that lies along the line from `inicio` to `fim`, its ends, as the user drew it: read
+// there whatever its surroundings (no bands when fewer than three are found).
+ResistorAchado LeAoLongo(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
+                         const ModeloCores &modelo);
 
 // The colour model's probabilities of the twelve colours for a band's colour (CIELAB, once the
 // light is corrected against the body).

@@ -236,9 +236,13 @@ std::string LeFoto(const QCommandLineParser &parser, const Opcoes &opcoes, const
         parser.isSet(opcoes.candidatos) ? LeCandidatos(parser.value(opcoes.candidatos)) : 1;
     const QString caminho = parser.value(opcoes.foto);
     QString erro;
-    const std::vector<ResistorLido> resistores = leitor.leArquivo(caminho, quantos, erro);
+    const FotoLida lida = leitor.leArquivo(caminho, quantos, erro);
     if (!erro.isEmpty())
         throw ErroUso(Utf8(erro));
+    // A photo that cannot be read says why, as the window does, instead of a guess.
+    if (lida.recusa)
+        throw ErroUso(TextoRecusa(*lida.recusa));
+    const std::vector<ResistorLido> &resistores = lida.resistores;
     if (resistores.empty())
         throw ErroUso("não encontrei um resistor com faixas em " +
                       Citado(QDir::toNativeSeparators(caminho)));

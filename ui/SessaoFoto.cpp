@@ -20,7 +20,7 @@ SessaoFoto::~SessaoFoto()
 
 void SessaoFoto::LeImagem(const QImage &imagem, const QRect &regiao)
 {
-    Inicia({}, imagem, regiao);
+    Inicia({}, imagem, {regiao, {}});
 }
 
 void SessaoFoto::LeArquivo(const QString &caminho)
@@ -33,10 +33,23 @@ void SessaoFoto::LeRegiao(const QImage &imagem, const QRect &regiao)
     if (aoVivo_)
         regiaoAoVivo_ = regiao;
     else
-        Inicia({}, imagem, regiao);
+        Inicia({}, imagem, {regiao, {}});
 }
 
-void SessaoFoto::Inicia(const QString &caminho, const QImage &imagem, const QRect &regiao)
+void SessaoFoto::LeLinha(const QImage &imagem, PontoFoto inicio, PontoFoto fim)
+{
+    if (!aoVivo_) {
+        Inicia({}, imagem, {{}, std::pair(inicio, fim)});
+        return;
+    }
+    // The part moves between frames: they are read around the line, as wide as a body that
+    // long is thick.
+    const QPointF a(inicio.x, inicio.y), b(fim.x, fim.y);
+    const double margem = std::hypot(b.x() - a.x(), b.y() - a.y()) / 3;
+    regiaoAoVivo_ = QRectF(a, b).normalized().adjusted(-margem, -margem, margem, margem).toRect();
+}
+
+void SessaoFoto::Inicia(const QString &caminho, const QImage &imagem, const Marca &marca)
 {
     if (!leitor_) {
         QString erro;
@@ -55,22 +68,24 @@ void SessaoFoto::Inicia(const QString &caminho, const QImage &imagem, const QRec
 
     const LeitorFoto *leitor = leitor_;
     const std::shared_ptr<std::atomic<bool>> cancelado = cancelado_;
-    trabalhador_.start([this, leitor, cancelado, geracao, caminho, imagem, regiao] {
+    trabalhador_.start([this, leitor, cancelado, geracao, caminho, imagem, marca] {
         QString erro;
         const QImage foto = imagem.isNull() ? leitor->abre(caminho, erro) : imagem;
-        std::vector<ResistorLido> resistores;
+        FotoLida lida;
         if (!foto.isNull() && !*cancelado)
-            resistores = leitor->le(foto, regiao, LeiturasMostradas, cancelado.get());
+            lida = marca.linha ? leitor->leAoLongo(foto, marca.linha->first, marca.linha->second,
+                                                   LeiturasMostradas)
+                               : leitor->le(foto, marca.regiao, LeiturasMostradas, cancelado.get());
         if (*cancelado)
             return;
         // Queued to this object, which waits for this thread before it goes away.
         QMetaObject::invokeMethod(
-            this, [=, this] { Recebe(geracao, foto, resistores, erro); }, Qt::QueuedConnection);
+            this, [=, this] { Recebe(geracao, foto, lida, erro); }, Qt::QueuedConnection);
     });
 }
 
-void SessaoFoto::Recebe(int geracao, const QImage &imagem,
-                        const std::vector<ResistorLido> &resistores, const QString &erro)
+void SessaoFoto::Recebe(int geracao, const QImage &imagem, const FotoLida &lida,
+                        const QString &erro)
 {
     // A newer reading was asked for after this one.
     if (geracao != geracao_)
@@ -78,7 +93,8 @@ void SessaoFoto::Recebe(int geracao, const QImage &imagem,
     lendo_ = false;
     if (aoVivo_)
         quadroLido_ = imagem;
-    resistores_ = resistores;
+    resistores_ = lida.resistores;
+    recusa_ = lida.recusa;
     atual_ = resistores_.empty() ? -1 : 0;
     sentido_ = Sentido::QualquerUm;
     candidatos_ = resistores_.empty() ? std::vector<CandidatoFoto>() : resistores_[0].candidatos;
@@ -115,12 +131,13 @@ void SessaoFoto::RecebeQuadro(const QImage &quadro)
         (desdeLeituraAoVivo_.isValid() && desdeLeituraAoVivo_.elapsed() < IntervaloAoVivoMs))
         return;
     desdeLeituraAoVivo_.start();
-    Inicia({}, quadro, regiaoAoVivo_);
+    Inicia({}, quadro, {regiaoAoVivo_, {}});
 }
 
 void SessaoFoto::Esquece()
 {
     resistores_.clear();
+    recusa_.reset();
     atual_ = -1;
     candidatos_.clear();
     escolhido_ = 0;
@@ -196,8 +213,9 @@ bool SessaoFoto::Inverte()
 
 void SessaoFoto::Reclassifica()
 {
-    candidatos_ = bandoro::Candidatos(resistores_[std::size_t(atual_)].faixas, sentido_,
-                                      LeiturasMostradas, leitor_->calibracao());
+    const ResistorLido &resistor = resistores_[std::size_t(atual_)];
+    candidatos_ = bandoro::Candidatos(resistor.faixas, sentido_, LeiturasMostradas, resistor.sinais,
+                                      leitor_->calibracao());
     escolhido_ = 0;
 }
 

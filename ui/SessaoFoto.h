@@ -45,6 +45,9 @@ public:
     // The user marked where the resistor is: on `imagem`, the photo shown; live, on the frames
     // to come.
     void LeRegiao(const QImage &imagem, const QRect &regiao);
+    // The user drew a line along the body, from one end to the other: on `imagem`, the photo
+    // shown, read there; live, the frames to come are read around it.
+    void LeLinha(const QImage &imagem, PontoFoto inicio, PontoFoto fim);
 
     // Live: the readings so far are forgotten, and frames are read as they come.
     void ComecaAoVivo();
@@ -64,6 +67,8 @@ public:
 
     // Every resistor found, largest first, and the one being read (-1 when none).
     const std::vector<ResistorLido> &Resistores() const { return resistores_; }
+    // Why the photo or frame last read gave no resistor, when it said why.
+    const std::optional<Recusa> &RecusaDaFoto() const { return recusa_; }
     int Atual() const { return atual_; }
     // The readings of the current resistor, best first, and the one shown.
     const std::vector<CandidatoFoto> &Candidatos() const { return candidatos_; }
@@ -101,10 +106,14 @@ private:
     // is turned, and leave the processor to the picture.
     static constexpr int IntervaloAoVivoMs = 200;
 
+    // Where the user said the resistor is: a region, or a line along the body.
+    struct Marca {
+        QRect regiao;
+        std::optional<std::pair<PontoFoto, PontoFoto>> linha;
+    };
     // Starts a reading of `imagem` (or of the file, when the image is null) on the worker.
-    void Inicia(const QString &caminho, const QImage &imagem, const QRect &regiao);
-    void Recebe(int geracao, const QImage &imagem, const std::vector<ResistorLido> &resistores,
-                const QString &erro);
+    void Inicia(const QString &caminho, const QImage &imagem, const Marca &marca);
+    void Recebe(int geracao, const QImage &imagem, const FotoLida &lida, const QString &erro);
     void Reclassifica();
 
     const LeitorFoto *leitor_ = nullptr;
@@ -119,6 +128,7 @@ private:
     QRect regiaoAoVivo_;
 
     std::vector<ResistorLido> resistores_;
+    std::optional<Recusa> recusa_;
     int atual_ = -1;
     std::vector<CandidatoFoto> candidatos_;
     int escolhido_ = 0;

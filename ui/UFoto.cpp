@@ -157,7 +157,8 @@ void TfrFoto::CriaVista()
     vista_->setObjectName(QStringLiteral("vistaFoto"));
     vista_->setAccessibleName(QStringLiteral("Foto"));
     vista_->setToolTip(QStringLiteral("Clique numa faixa para escolher a cor; arraste um "
-                                      "retângulo em volta do resistor para lê-lo ali"));
+                                      "retângulo em volta do resistor, ou, com Shift, uma linha "
+                                      "de uma ponta à outra do corpo, para lê-lo ali"));
 }
 
 void TfrFoto::CriaLeitura()
@@ -169,6 +170,10 @@ void TfrFoto::CriaLeitura()
     lbValoresTolerados_ = new RotuloValor(this);
     lbValoresTolerados_->setObjectName(QStringLiteral("lbValoresTolerados"));
     lbValoresTolerados_->setFont(FonteEmPixels({"Symbol", 16, true}, font()));
+    lbAviso_ = Rotulo("lbAviso", this);
+    lbAviso_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: black; "
+                                           "border: 1px solid #b38f00; padding: 4px; }"));
+    lbAviso_->hide();
     lbResultado_ = Rotulo("lbResultado", this);
     lbCerteza_ = Rotulo("lbCerteza", this);
     lbAjuda_ = Rotulo("lbAjuda", this);
@@ -228,6 +233,7 @@ void TfrFoto::Dispoe(QLayout *alternativas)
     botoes->addWidget(bnFechar_);
     auto *janela = new QVBoxLayout(this);
     janela->addWidget(vista_, 1);
+    janela->addWidget(lbAviso_);
     janela->addLayout(valor);
     janela->addWidget(lbResultado_);
     janela->addWidget(lbCerteza_);
@@ -273,6 +279,9 @@ void TfrFoto::Conecta()
     connect(vista_, &VistaFoto::ResistorClicado, this, &TfrFoto::EscolheResistor);
     connect(vista_, &VistaFoto::RegiaoDesenhada, this,
             [this](const QRect &regiao) { sessao_->LeRegiao(vista_->Imagem(), regiao); });
+    connect(vista_, &VistaFoto::LinhaDesenhada, this, [this](PontoFoto inicio, PontoFoto fim) {
+        sessao_->LeLinha(vista_->Imagem(), inicio, fim);
+    });
     connect(sessao_, &SessaoFoto::Comecou, this, &TfrFoto::Comecou);
     connect(sessao_, &SessaoFoto::LeitorFaltou, this, &TfrFoto::LeitorFaltou);
     connect(sessao_, &SessaoFoto::Leu, this, &TfrFoto::Recebe);
@@ -331,10 +340,13 @@ void TfrFoto::Recebe(const QImage &imagem, const QString &erro)
     if (!erro.isEmpty())
         MostraMensagem(QStringLiteral("A foto não pôde ser aberta: %1.").arg(erro));
     else if (sessao_->Resistores().empty() && !sessao_->AoVivo())
-        MostraMensagem(QStringLiteral("Não encontrei um resistor com faixas nesta foto. Arraste "
-                                      "um retângulo em volta dele, ou tente outra foto: luz "
-                                      "branca difusa, o resistor ocupando metade da foto, fundo "
-                                      "liso."));
+        MostraMensagem(sessao_->RecusaDaFoto()
+                           ? QString::fromStdString(TextoRecusa(*sessao_->RecusaDaFoto()))
+                           : QStringLiteral("Não encontrei um resistor com faixas nesta foto. "
+                                            "Arraste um retângulo em volta dele, ou, com Shift, "
+                                            "uma linha de uma ponta à outra do corpo; ou tente "
+                                            "outra foto: luz branca difusa, o resistor ocupando "
+                                            "metade da foto, fundo liso."));
     Q_EMIT Leu();
 }
 
@@ -626,10 +638,12 @@ void TfrFoto::MostraLeitura()
         lbResultado_->setAccessibleName(QStringLiteral("Leitura: nenhuma"));
         lbCerteza_->clear();
         lbCerteza_->hide();
-        MostraMensagem(aoVivo && quadroChegou_
-                           ? QStringLiteral("Nenhum resistor à vista: aproxime a câmera, com luz "
-                                            "branca difusa e fundo liso.")
-                           : QString());
+        lbAviso_->hide();
+        const std::optional<Recusa> &recusa = sessao_->RecusaDaFoto();
+        MostraMensagem(!aoVivo || !quadroChegou_ ? QString()
+                       : recusa                  ? QString::fromStdString(TextoRecusa(*recusa))
+                                : QStringLiteral("Nenhum resistor à vista: aproxime a câmera, com "
+                                                 "luz branca difusa e fundo liso."));
         return;
     }
     const Leitura leitura = LeCores(escolhido->cores);
@@ -641,14 +655,23 @@ void TfrFoto::MostraLeitura()
     lbResultado_->setText(linha);
     lbCerteza_->setText(certeza);
     lbCerteza_->show();
-    if (aoVivo)
-        MostraMensagem(QStringLiteral("Ao vivo: Espaço congela a imagem para conferir e corrigir "
-                                      "as faixas."));
-    else
-        MostraMensagem(Porcento(escolhido->confianca) < CertezaAlta
-                           ? QStringLiteral("Para uma leitura mais segura: luz branca difusa, o "
-                                            "resistor ocupando metade da foto, fundo liso.")
-                           : QString());
+    const bool incerta = Porcento(escolhido->confianca) < CertezaAlta;
+    const QString aviso =
+        incerta ? QString::fromStdString(
+                      TextoIncerta(sessao_->Resistores()[std::size_t(sessao_->Atual())].sinais))
+                : QString();
+    const bool avisoNovo = aviso != lbAviso_->text() || lbAviso_->isHidden() == incerta;
+    lbAviso_->setText(aviso);
+    lbAviso_->setVisible(incerta);
+    MostraMensagem(aoVivo ? QStringLiteral("Ao vivo: Espaço congela a imagem para conferir e "
+                                           "corrigir as faixas.")
+                          : QString());
+    // An unsure reading is said to be unsure before it is said.
+    if (incerta && avisoNovo) {
+        lbAviso_->setAccessibleName(aviso);
+        QAccessibleEvent alerta(lbAviso_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alerta);
+    }
 
     // Said by screen readers as soon as the reading changes; live, only when it says
     // something new, not at each of the five readings a second.

@@ -128,6 +128,8 @@ private:
     VistaFoto *vista_ = nullptr;
     RotuloValor *lbValor_ = nullptr;
     RotuloValor *lbValoresTolerados_ = nullptr;
+    // Above the value when the reading is unsure: that it is, and what would settle it.
+    QLabel *lbAviso_ = nullptr;
     QLabel *lbResultado_ = nullptr;
     QLabel *lbCerteza_ = nullptr;
     QLabel *lbAjuda_ = nullptr;

@@ -152,7 +152,7 @@ cv::Mat FundoBranco(cv::Size tamanho)
 QString PrimeiraLeitura(const ResistorAchado &achado)
 {
     const std::vector<CandidatoFoto> candidatos =
-        Candidatos(achado.faixas, Sentido::QualquerUm, 1, Modelo().calibracao);
+        Candidatos(achado.faixas, Sentido::QualquerUm, 1, achado.sinais, Modelo().calibracao);
     return candidatos.empty() ? QString() : Nomes(candidatos[0].cores);
 }
 
@@ -183,6 +183,21 @@ std::pair<Resistor, Resistor> DoisResistores(cv::Mat &imagem, double grausGrande
     return {grande, pequeno};
 }
 
+QImage ParaQImage(const cv::Mat &bgr)
+{
+    return QImage(bgr.data, bgr.cols, bgr.rows, int(bgr.step), QImage::Format_BGR888).copy();
+}
+
+// The reader's door, reading with the model it ships.
+const LeitorFoto *Leitor()
+{
+    const LeitorFoto *leitor = bandoro_leitor_foto();
+    std::string erro;
+    if (!leitor->carregaModelo(PastaDoModelo(), erro))
+        qFatal("the shipped colour model: %s", erro.c_str());
+    return leitor;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(cv::Mat)
@@ -204,6 +219,10 @@ private Q_SLOTS:
     void ruido();
     void modeloDoLeitor_data();
     void modeloDoLeitor();
+    void recusas_data();
+    void recusas();
+    void linhaAoLongo_data();
+    void linhaAoLongo();
 };
 
 void TesteLeitorResistor::umResistor_data()
@@ -436,12 +455,97 @@ void TesteLeitorResistor::modeloDoLeitor()
     Resistor resistor;
     resistor.centro = {330, 250};
     Desenha(desenho, resistor);
-    const QImage imagem =
-        QImage(desenho.data, desenho.cols, desenho.rows, int(desenho.step), QImage::Format_BGR888)
-            .copy();
-    const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr);
+    const QImage imagem = ParaQImage(desenho);
+    const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr).resistores;
     QCOMPARE(lidos.size(), size_t(1));
     QCOMPARE(Nomes(lidos.front().candidatos.front().cores), resistor.cores);
+}
+
+// A photo that cannot be read says why instead of a guess: the drawn resistor blurred over a
+X Drawn sharp,
+    // large and lit, it is read.
+    void TesteLeitorResistor::recusas_data()
+{
+    QTest::addColumn<cv::Mat>("imagem");
+    QTest::addColumn<int>("motivo"); // a MotivoRecusa; -1: read
+
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    cv::Mat nitida = FundoBranco({640, 480});
+    Desenha(nitida, resistor);
+    QTest::newRow("nitida") << nitida << -1;
+
+    cv::Mat desfocada;
+    cv::GaussianBlur(nitida, desfocada, {0, 0}, 9);
+    QTest::newRow("desfocada") << desfocada << int(MotivoRecusa::Desfocada);
+
+    cv::Mat pequena = FundoBranco({640, 480});
+    Resistor miudo;
+    miudo.centro = {330, 250};
+    miudo.comprimento = 52;
+    miudo.grossura = 14;
+    Desenha(pequena, miudo);
+    QTest::newRow("pequena") << pequena << int(MotivoRecusa::Pequena);
+
+    cv::Mat escura;
+    nitida.convertTo(escura, -1, 0.05);
+    QTest::newRow("escura") << escura << int(MotivoRecusa::Escura);
+}
+
+void TesteLeitorResistor::recusas()
+{
+    QFETCH(cv::Mat, imagem);
+    QFETCH(int, motivo);
+
+    const FotoLida lida = Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr);
+    if (motivo < 0) {
+        QVERIFY(!lida.recusa);
+        QCOMPARE(lida.resistores.size(), size_t(1));
+        return;
+    }
+    if (!lida.resistores.empty())
+        QFAIL(qPrintable(QStringLiteral("read, the body %1 pixels thick")
+                             .arg(lida.resistores.front().sinais.grossura)));
+    QVERIFY(lida.recusa);
+    QCOMPARE(int(lida.recusa->motivo), motivo);
+    if (lida.recusa->motivo == MotivoRecusa::Pequena)
+        QVERIFY2(lida.recusa->grossura >= 10 && lida.recusa->grossura <= 16,
+                 qPrintable(QString::number(lida.recusa->grossura)));
+}
+
+// A line drawn along a body, end to end, reads that body and no other, from either end.
+void TesteLeitorResistor::linhaAoLongo_data()
+{
+    QTest::addColumn<bool>("pequeno");
+    QTest::addColumn<bool>("deTrasParaFrente");
+
+    QTest::newRow("o-grande") << false << false;
+    QTest::newRow("o-pequeno") << true << false;
+    QTest::newRow("o-pequeno-do-outro-lado") << true << true;
+}
+
+void TesteLeitorResistor::linhaAoLongo()
+{
+    QFETCH(bool, pequeno);
+    QFETCH(bool, deTrasParaFrente);
+
+    cv::Mat imagem = FundoMovimentado({800, 600});
+    const auto [grande, outro] = DoisResistores(imagem, 20, 100);
+    const Resistor &marcado = pequeno ? outro : grande;
+    const double radianos = marcado.graus * CV_PI / 180;
+    const cv::Point2f meio = cv::Point2f(float(std::cos(radianos)), float(std::sin(radianos))) *
+                             (marcado.comprimento / 2);
+    PontoFoto inicio{marcado.centro.x - meio.x, marcado.centro.y - meio.y};
+    PontoFoto fim{marcado.centro.x + meio.x, marcado.centro.y + meio.y};
+    if (deTrasParaFrente)
+        std::swap(inicio, fim);
+
+    const FotoLida lida = Leitor()->leAoLongo(ParaQImage(imagem), inicio, fim, 1);
+    QCOMPARE(lida.resistores.size(), size_t(1));
+    QCOMPARE(Nomes(lida.resistores.front().candidatos.front().cores), marcado.cores);
+    for (const PontoFoto &centro : lida.resistores.front().centros)
+        QVERIFY(std::hypot(centro.x - marcado.centro.x, centro.y - marcado.centro.y) <
+                marcado.comprimento / 2);
 }
 
 QTEST_GUILESS_MAIN(TesteLeitorResistor)

@@ -9,9 +9,6 @@ using namespace bandoro;
 
 namespace {
 
-// The order of the readings does not depend on the calibration, which is the model's.
-constexpr CalibracaoConfianca SemCalibracao{1, 0};
-
 // Bands as found in a photo: each colour likely by `certeza`, the rest shared by the others,
 // at the positions given.
 std::vector<FaixaNaFoto> Faixas(const QString &nomes, const std::vector<double> &posicoes,
@@ -71,6 +68,10 @@ private Q_SLOTS:
     void contagemImpossivel();
     void coresAoLongoDoCorpo_data();
     void coresAoLongoDoCorpo();
+    void sinaisDaLeitura_data();
+    void sinaisDaLeitura();
+    void textoIncerta_data();
+    void textoIncerta();
 };
 
 void TesteLeituraFoto::sentido_data()
@@ -118,7 +119,7 @@ void TesteLeituraFoto::sentido()
     if (deOutroLado)
         faixas = DoOutroLado(faixas);
     const std::vector<CandidatoFoto> candidatos =
-        Candidatos(faixas, Sentido::QualquerUm, 5, SemCalibracao);
+        Candidatos(faixas, Sentido::QualquerUm, 5, {}, SemCalibracao);
     QVERIFY(!candidatos.empty());
     QCOMPARE(Nomes(candidatos[0].cores), esperadas);
     QCOMPARE(candidatos[0].invertido, invertido);
@@ -133,10 +134,11 @@ void TesteLeituraFoto::sentidoImposto()
     // the gap and the gold say otherwise.
     const std::vector<FaixaNaFoto> faixas =
         Faixas("Marrom Vermelho Vermelho Marrom", ToleranciaAfastada);
-    for (const CandidatoFoto &candidato : Candidatos(faixas, Sentido::DoUltimo, 50, SemCalibracao))
+    for (const CandidatoFoto &candidato :
+         Candidatos(faixas, Sentido::DoUltimo, 50, {}, SemCalibracao))
         QVERIFY(candidato.invertido);
     const std::vector<CandidatoFoto> doPrimeiro =
-        Candidatos(faixas, Sentido::DoPrimeiro, 50, SemCalibracao);
+        Candidatos(faixas, Sentido::DoPrimeiro, 50, {}, SemCalibracao);
     QVERIFY(!doPrimeiro.empty());
     for (const CandidatoFoto &candidato : doPrimeiro)
         QVERIFY(!candidato.invertido);
@@ -172,7 +174,7 @@ void TesteLeituraFoto::faixaCorrigida()
     const TIndiceCor cor = Cores(corrigida).front();
     faixas[size_t(faixa)].corrigida = cor;
     const std::vector<CandidatoFoto> candidatos =
-        Candidatos(faixas, Sentido::QualquerUm, 20, SemCalibracao);
+        Candidatos(faixas, Sentido::QualquerUm, 20, {}, SemCalibracao);
     QVERIFY(!candidatos.empty());
     QCOMPARE(Nomes(candidatos[0].cores), esperadas);
     // Every reading, in either direction, has the corrected colour at that band.
@@ -208,7 +210,7 @@ void TesteLeituraFoto::soCodigosValidos()
     for (size_t i = 0; i < n; ++i)
         posicoes.push_back((i + 1.0) / (n + 1.0));
     const std::vector<CandidatoFoto> candidatos =
-        Candidatos(Faixas(lidas, posicoes, certeza), Sentido::QualquerUm, 1000, SemCalibracao);
+        Candidatos(Faixas(lidas, posicoes, certeza), Sentido::QualquerUm, 1000, {}, SemCalibracao);
     for (const CandidatoFoto &candidato : candidatos) {
         QCOMPARE(candidato.cores.size(), n);
         QVERIFY2(CodigoValido(candidato.cores), qPrintable(Nomes(candidato.cores)));
@@ -233,7 +235,7 @@ void TesteLeituraFoto::quantos()
     // Uncertain bands: many readings are possible.
     const std::vector<CandidatoFoto> candidatos =
         Candidatos(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4),
-                   Sentido::QualquerUm, quantos, SemCalibracao);
+                   Sentido::QualquerUm, quantos, {}, SemCalibracao);
     QCOMPARE(candidatos.size(), size_t(std::max(quantos, 0)));
     double anterior = 1;
     for (const CandidatoFoto &candidato : candidatos) {
@@ -262,7 +264,8 @@ void TesteLeituraFoto::contagemImpossivel()
     std::vector<double> posicoes;
     for (size_t i = 0; i < n; ++i)
         posicoes.push_back((i + 1.0) / (n + 1.0));
-    QVERIFY(Candidatos(Faixas(lidas, posicoes), Sentido::QualquerUm, 10, SemCalibracao).empty());
+    QVERIFY(
+        Candidatos(Faixas(lidas, posicoes), Sentido::QualquerUm, 10, {}, SemCalibracao).empty());
 }
 
 void TesteLeituraFoto::coresAoLongoDoCorpo_data()
@@ -302,6 +305,74 @@ void TesteLeituraFoto::coresAoLongoDoCorpo()
          CoresAoLongoDoCorpo(faixas, leitura.isEmpty() ? nullptr : &candidato))
         nomes << (cor ? Nomes({*cor}) : QStringLiteral("?"));
     QCOMPARE(nomes.join(u' '), esperadas);
+}
+
+// What the confidence is computed from: the least sure band, how evenly the bands lie (the
+// tolerance's wider gap left out), how much likelier one direction is, and the body's own.
+void TesteLeituraFoto::sinaisDaLeitura_data()
+{
+    QTest::addColumn<std::vector<double>>("posicoes");
+    QTest::addColumn<double>("certezaDaTerceira"); // the other bands' colours are 0.8 likely
+    QTest::addColumn<double>("margem");
+    QTest::addColumn<bool>("espacadas"); // evenly
+
+    const double outras = 0.2 / (CoresNaFoto - 1);
+    QTest::newRow("uniformes") << Uniformes << 0.8 << std::log(0.8 / outras) << true;
+    QTest::newRow("tolerancia-afastada")
+        << ToleranciaAfastada << 0.8 << std::log(0.8 / outras) << true;
+    QTest::newRow("terceira-duvidosa") << Uniformes << 0.3 << std::log(0.3 / (0.7 / 11)) << true;
+    QTest::newRow("amontoadas") << std::vector<double>{0.2, 0.25, 0.6, 0.8} << 0.8
+                                << std::log(0.8 / outras) << false;
+}
+
+void TesteLeituraFoto::sinaisDaLeitura()
+{
+    QFETCH(std::vector<double>, posicoes);
+    QFETCH(double, certezaDaTerceira);
+    QFETCH(double, margem);
+    QFETCH(bool, espacadas);
+
+    std::vector<FaixaNaFoto> faixas =
+        Faixas(QStringLiteral("Amarelo Violeta Vermelho Dourado"), posicoes);
+    faixas[2] = Faixas(QStringLiteral("Vermelho"), {posicoes[2]}, certezaDaTerceira).front();
+    const SinaisDoCorpo corpo{64, 0.5, 0.25, 3};
+    VetorCerteza sinais{};
+    QVERIFY(!Candidatos(faixas, Sentido::QualquerUm, 1, corpo, SemCalibracao, &sinais).empty());
+    QCOMPARE(sinais[Sinal::Constante], 1.0);
+    QVERIFY(qAbs(sinais[Sinal::Margem] - margem) < 1e-9);
+    QCOMPARE(sinais[Sinal::Espacamento] < 1e-9, espacadas);
+    QVERIFY(sinais[Sinal::SentidoClaro] > 0);
+    QCOMPARE(sinais[Sinal::QuantasFaixas], 4.0);
+    QVERIFY(qAbs(sinais[Sinal::Grossura] - std::log(64)) < 1e-9);
+    QVERIFY(qAbs(sinais[Sinal::Nitidez] - std::log(0.5)) < 1e-9);
+    QVERIFY(qAbs(sinais[Sinal::Luz] - std::log(0.25)) < 1e-9);
+    QCOMPARE(sinais[Sinal::Irregularidade], 3.0);
+}
+
+// An unsure reading's advice follows what is weakest in the photo.
+void TesteLeituraFoto::textoIncerta_data()
+{
+    QTest::addColumn<double>("grossura");
+    QTest::addColumn<double>("luz");
+    QTest::addColumn<QString>("conselho");
+
+    QTest::newRow("pequeno") << 24.0 << 0.8 << "tire a foto mais de perto";
+    QTest::newRow("escuro") << 90.0 << 0.18 << "ilumine o resistor com luz branca";
+    QTest::newRow("pequeno-e-escuro") << 24.0 << 0.18 << "tire a foto mais de perto";
+    QTest::newRow("grande-e-claro") << 90.0 << 0.8
+                                    << "arraste um retângulo em volta dele ou, "
+                                       "com Shift, uma linha";
+}
+
+void TesteLeituraFoto::textoIncerta()
+{
+    QFETCH(double, grossura);
+    QFETCH(double, luz);
+    QFETCH(QString, conselho);
+
+    const QString texto = QString::fromStdString(TextoIncerta({grossura, 0.5, luz, 3}));
+    QVERIFY2(texto.startsWith(QStringLiteral("Leitura incerta: ")), qPrintable(texto));
+    QVERIFY2(texto.contains(conselho), qPrintable(texto));
 }
 
 QTEST_APPLESS_MAIN(TesteLeituraFoto)

@@ -234,6 +234,12 @@ void TesteLinhaComando::fotos_data()
         << "bandoro: não encontrei um resistor com faixas em \"%1/branco.png\"" << 0 << 2;
     QTest::newRow("outra-coisa") << "--foto %1/nuvens.jpg"
         << "bandoro: não encontrei um resistor com faixas em \"%1/nuvens.jpg\"" << 0 << 2;
+    QTest::newRow("desfocada") << "--foto %1/sintetico-4k7-desfocado.jpg"
+        << "bandoro: A foto está desfocada: " << 0 << 2;
+    QTest::newRow("escura") << "--foto %1/sintetico-4k7-escuro.png"
+        << "bandoro: Luz fraca demais: " << 0 << 2;
+    QTest::newRow("pequena") << "--foto %1/sintetico-4k7-pequeno.png"
+        << "bandoro: O resistor está pequeno demais na foto (14 pixels de espessura); aproxime a câmera" << 0 << 2;
     QTest::newRow("candidatos-demais") << "--foto %1/sintetico-4k7.png --candidatos 11"
         << "bandoro: \"11\" não é um número de leituras: use de 1 a 10" << 0 << 2;
     QTest::newRow("candidatos-sem-foto") << "--cor preto --candidatos 2"

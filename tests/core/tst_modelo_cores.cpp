@@ -43,7 +43,7 @@ void TesteModeloCores::lidoComoEscrito()
     ModeloCores modelo = ModeloInicial();
     modelo.referencias.push_back({Vermelho, {47.3, 72.5, -26.1, 8.1, 6, 6.2}, "outra fonte"});
     modelo.temperatura = 1.25;
-    modelo.calibracao = {0.235, -2.375};
+    modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
     std::istringstream entrada(Escrito(modelo));
     std::string erro;
     const std::optional<ModeloCores> lido = LeModelo(entrada, erro);
@@ -54,7 +54,7 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->referencias.back().lab.b, -26.1);
     QCOMPARE(lido->referencias.back().fonte, std::string("outra fonte"));
     QCOMPARE(lido->temperatura, 1.25);
-    QCOMPARE(lido->calibracao.deslocamento, -2.375);
+    QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
 }
 
 void TesteModeloCores::tabelaQueNaoEModelo_data()
@@ -80,6 +80,8 @@ void TesteModeloCores::tabelaQueNaoEModelo_data()
         << "«temperatura» repetido";
     QTest::newRow("parametro-que-falta")
         << Trocado("limiarFaixa\t14\n", "") << "falta o parâmetro «limiarFaixa»";
+    QTest::newRow("peso-da-certeza-que-falta")
+        << Trocado("certeza.luz\t0.0000\n", "") << "falta o parâmetro «certeza.luz»";
     QTest::newRow("parametro-que-nao-e-numero")
         << Trocado("limiarFaixa\t14\n", "limiarFaixa\tnan\n") << "«limiarFaixa» não é um número";
     QTest::newRow("temperatura-zero")

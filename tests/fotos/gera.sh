@@ -19,6 +19,11 @@ convert -size 480x240 xc:white \
 convert sintetico-4k7.png -quality 92 -strip sintetico-4k7.jpg
 convert sintetico-4k7.png -colorspace CMYK -quality 92 -strip sintetico-4k7-cmyk.jpg
 convert sintetico-4k7.png -depth 16 -strip PNG48:sintetico-4k7-16bits.png
+# The same where it cannot be read, for the reason each gives: blurred over a band's width,
+# lit with a twentieth of the light, and so small that the body is 14 pixels thick.
+convert sintetico-4k7.png -gaussian-blur 0x9 -quality 92 -strip sintetico-4k7-desfocado.jpg
+convert sintetico-4k7.png -evaluate multiply 0.05 -strip PNG24:sintetico-4k7-escuro.png
+convert sintetico-4k7.png -resize 18% -strip PNG24:sintetico-4k7-pequeno.png
 convert -size 480x240 xc:white -strip branco.png
 # The first frame is the resistor.
 convert -delay 50 sintetico-4k7.png branco.png -loop 0 sintetico-4k7-animado.gif

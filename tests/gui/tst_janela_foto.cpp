@@ -109,10 +109,13 @@ void TesteJanelaFoto::abrePeloDialogo()
     QCOMPARE(Texto(&janela, "lbResultado"), Resultado4k7);
     QCOMPARE(janela.findChild<RotuloValor *>(QStringLiteral("lbValor"))->Valor(),
              QStringLiteral("4.700W 5%"));
-    QVERIFY2(
-        Texto(&janela, "lbCerteza")
-            .contains(QRegularExpression(QStringLiteral("^certeza (alta|média|baixa) — \\d+ %$"))),
-        qPrintable(Texto(&janela, "lbCerteza")));
+    const QRegularExpressionMatch certeza =
+        QRegularExpression(QStringLiteral("^certeza (alta|média|baixa) — (\\d+) %$"))
+            .match(Texto(&janela, "lbCerteza"));
+    QVERIFY2(certeza.hasMatch(), qPrintable(Texto(&janela, "lbCerteza")));
+    // Below «certeza alta», the window first says the reading is unsure and what would settle it.
+    auto *aviso = janela.findChild<QLabel *>(QStringLiteral("lbAviso"));
+    QCOMPARE(aviso->isVisible(), certeza.captured(2).toInt() < 80);
     auto *vista = janela.findChild<VistaFoto *>(QStringLiteral("vistaFoto"));
     QCOMPARE(vista->accessibleDescription(),
              QStringLiteral("Faixas: Amarelo, Violeta, Vermelho, Dourado"));
@@ -173,6 +176,9 @@ void TesteJanelaFoto::arquivosRecusados_data()
     QTest::newRow("30000x30000") << "enorme.png" << "A foto não pôde ser aberta:";
     QTest::newRow("pagina-em-branco") << "branco.png" << "Não encontrei um resistor com faixas nesta foto.";
     QTest::newRow("outra-coisa") << "nuvens.jpg" << "Não encontrei um resistor com faixas nesta foto.";
+    QTest::newRow("desfocada") << "sintetico-4k7-desfocado.jpg" << "A foto está desfocada: ";
+    QTest::newRow("escura") << "sintetico-4k7-escuro.png" << "Luz fraca demais: ";
+    QTest::newRow("pequena") << "sintetico-4k7-pequeno.png" << "O resistor está pequeno demais na foto (14 pixels";
     // clang-format on
 }
 
