@@ -236,15 +236,16 @@ std::string TextoRecusa(const Recusa &recusa)
     return {};
 }
 
-std::string TextoIncerta(const SinaisDoCorpo &corpo)
+std::string TextoIncerta(const SinaisDoCorpo &corpo, bool marcado)
 {
     const char *conselho =
-        corpo.grossura < GrossuraFolgada
-            ? "tire a foto mais de perto, com o resistor ocupando metade dela."
-        : corpo.luz < LuzFolgada
-            ? "ilumine o resistor com luz branca."
-            : "marque o corpo: arraste um retângulo em volta dele ou, com Shift, uma linha de uma "
-              "ponta à outra.";
+        corpo.grossura < GrossuraFolgada ? "tire a foto mais de perto, com o resistor ocupando "
+                                           "metade dela."
+        : corpo.luz < LuzFolgada         ? "ilumine o resistor com luz branca."
+        : marcado ? "tire outra foto, mais de perto e com luz branca difusa, ou clique em cada "
+                    "faixa para conferir a cor."
+                  : "marque o corpo: arraste um retângulo em volta dele ou, com Shift, uma linha "
+                    "de uma ponta à outra.";
     return std::string("Leitura incerta: confira as faixas antes de usar o valor. Para ter "
                        "certeza, ") +
            conselho;

@@ -103,8 +103,9 @@ bool LuzFraca(double luz);
 std::string TextoRecusa(const Recusa &recusa);
 
 // What the window says first when a reading of this body is unsure: that it is, and what would
-// settle it (a closer photo, white light, or marking the body by hand).
-std::string TextoIncerta(const SinaisDoCorpo &corpo);
+// settle it (a closer photo, white light, or marking the body by hand, unless `marcado`: the
+// user already did).
+std::string TextoIncerta(const SinaisDoCorpo &corpo, bool marcado);
 
 // `sinais`, when given, receives what the first reading's confidence was computed from.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,

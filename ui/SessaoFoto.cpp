@@ -80,11 +80,15 @@ void SessaoFoto::Inicia(const QString &caminho, const QImage &imagem, const Marc
             return;
         // Queued to this object, which waits for this thread before it goes away.
         QMetaObject::invokeMethod(
-            this, [=, this] { Recebe(geracao, foto, lida, erro); }, Qt::QueuedConnection);
+            this,
+            [=, this] {
+                Recebe(geracao, foto, lida, marca.linha || !marca.regiao.isEmpty(), erro);
+            },
+            Qt::QueuedConnection);
     });
 }
 
-void SessaoFoto::Recebe(int geracao, const QImage &imagem, const FotoLida &lida,
+void SessaoFoto::Recebe(int geracao, const QImage &imagem, const FotoLida &lida, bool marcado,
                         const QString &erro)
 {
     // A newer reading was asked for after this one.
@@ -95,6 +99,7 @@ void SessaoFoto::Recebe(int geracao, const QImage &imagem, const FotoLida &lida,
         quadroLido_ = imagem;
     resistores_ = lida.resistores;
     recusa_ = lida.recusa;
+    marcado_ = marcado;
     atual_ = resistores_.empty() ? -1 : 0;
     sentido_ = Sentido::QualquerUm;
     candidatos_ = resistores_.empty() ? std::vector<CandidatoFoto>() : resistores_[0].candidatos;

@@ -67,6 +67,8 @@ public:
 
     // Every resistor found, largest first, and the one being read (-1 when none).
     const std::vector<ResistorLido> &Resistores() const { return resistores_; }
+    // Whether the user marked the body (a region or a line) for the readings shown.
+    bool CorpoMarcado() const { return marcado_; }
     // Why the photo or frame last read gave no resistor, when it said why.
     const std::optional<Recusa> &RecusaDaFoto() const { return recusa_; }
     int Atual() const { return atual_; }
@@ -113,7 +115,8 @@ private:
     };
     // Starts a reading of `imagem` (or of the file, when the image is null) on the worker.
     void Inicia(const QString &caminho, const QImage &imagem, const Marca &marca);
-    void Recebe(int geracao, const QImage &imagem, const FotoLida &lida, const QString &erro);
+    void Recebe(int geracao, const QImage &imagem, const FotoLida &lida, bool marcado,
+                const QString &erro);
     void Reclassifica();
 
     const LeitorFoto *leitor_ = nullptr;
@@ -129,6 +132,7 @@ private:
 
     std::vector<ResistorLido> resistores_;
     std::optional<Recusa> recusa_;
+    bool marcado_ = false;
     int atual_ = -1;
     std::vector<CandidatoFoto> candidatos_;
     int escolhido_ = 0;

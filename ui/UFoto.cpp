@@ -656,10 +656,10 @@ void TfrFoto::MostraLeitura()
     lbCerteza_->setText(certeza);
     lbCerteza_->show();
     const bool incerta = Porcento(escolhido->confianca) < CertezaAlta;
-    const QString aviso =
-        incerta ? QString::fromStdString(
-                      TextoIncerta(sessao_->Resistores()[std::size_t(sessao_->Atual())].sinais))
-                : QString();
+    const QString aviso = incerta ? QString::fromStdString(TextoIncerta(
+                                        sessao_->Resistores()[std::size_t(sessao_->Atual())].sinais,
+                                        sessao_->CorpoMarcado()))
+                                  : QString();
     const bool avisoNovo = aviso != lbAviso_->text() || lbAviso_->isHidden() == incerta;
     lbAviso_->setText(aviso);
     lbAviso_->setVisible(incerta);

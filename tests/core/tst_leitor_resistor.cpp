@@ -462,9 +462,9 @@ void TesteLeitorResistor::modeloDoLeitor()
 }
 
 // A photo that cannot be read says why instead of a guess: the drawn resistor blurred over a
-X Drawn sharp,
-    // large and lit, it is read.
-    void TesteLeitorResistor::recusas_data()
+// band's width, drawn 14 pixels thick, or lit with a twentieth of the light. Drawn sharp, large
+// and lit, it is read.
+void TesteLeitorResistor::recusas_data()
 {
     QTest::addColumn<cv::Mat>("imagem");
     QTest::addColumn<int>("motivo"); // a MotivoRecusa; -1: read

@@ -354,23 +354,26 @@ void TesteLeituraFoto::textoIncerta_data()
 {
     QTest::addColumn<double>("grossura");
     QTest::addColumn<double>("luz");
+    QTest::addColumn<bool>("marcado");
     QTest::addColumn<QString>("conselho");
 
-    QTest::newRow("pequeno") << 24.0 << 0.8 << "tire a foto mais de perto";
-    QTest::newRow("escuro") << 90.0 << 0.18 << "ilumine o resistor com luz branca";
-    QTest::newRow("pequeno-e-escuro") << 24.0 << 0.18 << "tire a foto mais de perto";
-    QTest::newRow("grande-e-claro") << 90.0 << 0.8
-                                    << "arraste um retângulo em volta dele ou, "
-                                       "com Shift, uma linha";
+    QTest::newRow("pequeno") << 24.0 << 0.8 << false << "tire a foto mais de perto";
+    QTest::newRow("escuro") << 90.0 << 0.18 << false << "ilumine o resistor com luz branca";
+    QTest::newRow("pequeno-e-escuro") << 24.0 << 0.18 << false << "tire a foto mais de perto";
+    QTest::newRow("grande-e-claro")
+        << 90.0 << 0.8 << false << "arraste um retângulo em volta dele ou, com Shift, uma linha";
+    QTest::newRow("grande-e-claro-ja-marcado")
+        << 90.0 << 0.8 << true << "tire outra foto, mais de perto e com luz branca";
 }
 
 void TesteLeituraFoto::textoIncerta()
 {
     QFETCH(double, grossura);
     QFETCH(double, luz);
+    QFETCH(bool, marcado);
     QFETCH(QString, conselho);
 
-    const QString texto = QString::fromStdString(TextoIncerta({grossura, 0.5, luz, 3}));
+    const QString texto = QString::fromStdString(TextoIncerta({grossura, 0.5, luz, 3}, marcado));
     QVERIFY2(texto.startsWith(QStringLiteral("Leitura incerta: ")), qPrintable(texto));
     QVERIFY2(texto.contains(conselho), qPrintable(texto));
 }
