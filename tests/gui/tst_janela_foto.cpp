@@ -35,6 +35,9 @@ private Q_SLOTS:
     void corrigeUmaFaixa();
     void inverte();
     void regiaoDesenhada();
+    void linhaDesenhada();
+    void leituraIncerta_data();
+    void leituraIncerta();
     void usaNasFaixas();
     void novaFotoCancelaALeitura();
     void fechaDuranteALeitura();
@@ -66,6 +69,16 @@ bool LeFoto(TfrFoto &janela, const QString &caminho)
     QSignalSpy leu(&janela, &TfrFoto::Leu);
     janela.AbreArquivo(caminho);
     return EsperaLeitura(leu);
+}
+
+// A drag over the photo from `de` to `ate`, in the image's pixels; with Shift, a line.
+void Arrasta(VistaFoto *vista, PontoFoto de, PontoFoto ate, Qt::KeyboardModifiers teclas = {})
+{
+    QTest::mousePress(vista, Qt::LeftButton, teclas, vista->NaVista(de).toPoint());
+    QMouseEvent move(QEvent::MouseMove, vista->NaVista(ate),
+                     vista->mapToGlobal(vista->NaVista(ate)), Qt::NoButton, Qt::LeftButton, teclas);
+    QApplication::sendEvent(vista, &move);
+    QTest::mouseRelease(vista, Qt::LeftButton, teclas, vista->NaVista(ate).toPoint());
 }
 
 } // namespace
@@ -260,22 +273,60 @@ void TesteJanelaFoto::regiaoDesenhada()
     QVERIFY(LeFoto(janela, Foto("sintetico-4k7.png")));
     QSignalSpy leu(&janela, &TfrFoto::Leu);
     auto *vista = janela.findChild<VistaFoto *>(QStringLiteral("vistaFoto"));
-    const auto arrasta = [vista](PontoFoto de, PontoFoto ate) {
-        QTest::mousePress(vista, Qt::LeftButton, {}, vista->NaVista(de).toPoint());
-        QMouseEvent move(QEvent::MouseMove, vista->NaVista(ate),
-                         vista->mapToGlobal(vista->NaVista(ate)), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(vista, &move);
-        QTest::mouseRelease(vista, Qt::LeftButton, {}, vista->NaVista(ate).toPoint());
-    };
     leu.clear();
-    arrasta({100, 70}, {380, 170});
+    Arrasta(vista, {100, 70}, {380, 170});
     QVERIFY(EsperaLeitura(leu));
     QCOMPARE(Texto(&janela, "lbResultado"), Resultado4k7);
     leu.clear();
-    arrasta({10, 170}, {100, 235});
+    Arrasta(vista, {10, 170}, {100, 235});
     QVERIFY(EsperaLeitura(leu));
     QVERIFY(!janela.LeituraAtual());
+}
+
+// In the MIT-licensed photo of a 4,7 kΩ part on a scratched metal plate the reader finds no
+// body; a line drawn with Shift from one end of the body to the other reads it there.
+void TesteJanelaFoto::linhaDesenhada()
+{
+    TfrFoto janela;
+    QVERIFY(LeFoto(janela, Fotos + QStringLiteral("/barrettotte/4B-4K7-T5.jpg")));
+    QVERIFY(!janela.LeituraAtual());
+    QVERIFY2(Texto(&janela, "lbAjuda").contains(QStringLiteral("com Shift, uma linha")),
+             qPrintable(Texto(&janela, "lbAjuda")));
+    QSignalSpy leu(&janela, &TfrFoto::Leu);
+    Arrasta(janela.findChild<VistaFoto *>(QStringLiteral("vistaFoto")), {506, 432}, {812, 430},
+            Qt::ShiftModifier);
+    QVERIFY(EsperaLeitura(leu));
+    QVERIFY2(Texto(&janela, "lbResultado").startsWith(QStringLiteral("4.700 Ω ±5%")),
+             qPrintable(Texto(&janela, "lbResultado")));
+}
+
+// Below «certeza alta», the first thing the window says, above the value, is that the reading
+// is unsure and what would settle it; at «certeza alta» it says nothing of the kind.
+void TesteJanelaFoto::leituraIncerta_data()
+{
+    QTest::addColumn<QString>("foto");
+
+    QTest::newRow("desenhada") << Foto("sintetico-4k7.png");
+    for (const char *nome : {"4B-47K-T5.jpg", "4B-22K-T5.jpg", "4B-220R-T5.jpg"})
+        QTest::newRow(nome) << Fotos + QStringLiteral("/barrettotte/") + QLatin1String(nome);
+}
+
+void TesteJanelaFoto::leituraIncerta()
+{
+    QFETCH(QString, foto);
+    TfrFoto janela;
+    QVERIFY(LeFoto(janela, foto));
+    QVERIFY(janela.LeituraAtual());
+    const int porcento =
+        Texto(&janela, "lbCerteza").section(QStringLiteral("— "), 1).section(u' ', 0, 0).toInt();
+    auto *aviso = janela.findChild<QLabel *>(QStringLiteral("lbAviso"));
+    QCOMPARE(aviso->isVisible(), porcento < 80);
+    if (porcento >= 80)
+        return;
+    QVERIFY2(aviso->text().startsWith(QStringLiteral("Leitura incerta: confira as faixas")),
+             qPrintable(aviso->text()));
+    QVERIFY(aviso->geometry().bottom() <
+            janela.findChild<QWidget *>(QStringLiteral("lbValor"))->geometry().top());
 }
 
 // «Usar nas faixas» opens the window by colour in the reading's band mode, on its colours.
