@@ -1,8 +1,11 @@
 // What a photo's bands say: each band found on a resistor's body is a probability for every
 // colour the code uses; from those, the gaps between the bands and the code itself, the
-// readings the bands may be, best first, each with a confidence that is calibrated (of the
-// readings given 80 %, about 80 % are right). The photo reader fills the bands; a window
-// re-ranks here, without the reader, when the user corrects a band or the direction.
+// readings the bands may be, best first, the first with the chance that it is right, from
+// signals that see trouble (unsure bands, uneven spacing, a small, blurred or dark body),
+// weighed as fitted on photos of setups the colours were not fitted on. The photo reader fills
+// the bands and measures the body; a window re-ranks here, without the reader, when the user
+// corrects a band or the direction. Here too: when a body cannot be read at all, and what the
+// user is told then or when a reading is unsure.
 #pragma once
 
 #include "core/CodigoCores.h"
@@ -43,7 +46,7 @@ struct CandidatoFoto {
 
 // What the reader measured on a body besides its bands: how readable the photo is there.
 struct SinaisDoCorpo {
-    double grossura = 0; // the body's thickness, in the photo's pixels
+    double grossura = 0; // the body's thickness, in the pixels the photo is read at
     // The sharpest step in colour along the body, over the largest difference from the body's
     // colour, with the body resampled to a fixed length: near 1 at a crisp band edge, near 0
     // when the photo is blurred at the body's scale.
@@ -85,8 +88,6 @@ struct CalibracaoConfianca {
 inline constexpr CalibracaoConfianca SemCalibracao{{0, 1}};
 double Confianca(const VetorCerteza &sinais, const CalibracaoConfianca &calibracao);
 
-// The readings the bands may be, best first, at most `quantos`; only readings that are a
-// valid code. Empty when none is.
 // Why a body cannot be read, whatever its bands seem to say.
 enum class MotivoRecusa { Desfocada, Pequena, Escura };
 struct Recusa {
@@ -107,7 +108,9 @@ std::string TextoRecusa(const Recusa &recusa);
 // user already did).
 std::string TextoIncerta(const SinaisDoCorpo &corpo, bool marcado);
 
-// `sinais`, when given, receives what the first reading's confidence was computed from.
+// The readings the bands may be, best first, at most `quantos`; only readings that are a
+// valid code. Empty when none is. `sinais`, when given, receives what the first reading's
+// confidence was computed from.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos, const SinaisDoCorpo &corpo,
                                       const CalibracaoConfianca &calibracao,
