@@ -110,6 +110,51 @@ std::optional<std::vector<double>> Espalha(const std::vector<Vaga> &vagas)
     return posicoes;
 }
 
+// Where no row along the body holds the names inside the widget (a small view, a body across
+// it, a close-up that fills it): each name, in the bands' order, at the free place nearest its
+// band, tried on a grid over the widget, apart from the names placed and off every band; off
+// the body too while there is such a place. Where there is no free place at all, the name
+// still goes inside the widget, over whatever is there: a name out of sight can be neither
+// read nor clicked.
+std::vector<QRectF> Soltas(const QRectF &area, const std::vector<QSizeF> &tamanhos,
+                           const std::vector<QPointF> &centros, const QPolygonF &corpo)
+{
+    constexpr double Passo = 3;
+    const auto folgada = [](const QRectF &caixa) {
+        return caixa.adjusted(-FolgaCaixas, -FolgaCaixas, FolgaCaixas, FolgaCaixas);
+    };
+    std::vector<QRectF> caixas;
+    for (std::size_t i = 0; i < tamanhos.size(); ++i) {
+        const QSizeF tamanho = tamanhos[i];
+        QRectF melhor(QPointF(std::clamp(centros[i].x() - tamanho.width() / 2, area.left(),
+                                         std::max(area.left(), area.right() - tamanho.width())),
+                              std::clamp(centros[i].y() - tamanho.height() / 2, area.top(),
+                                         std::max(area.top(), area.bottom() - tamanho.height()))),
+                      tamanho);
+        double menor = Infinito;
+        for (double y = area.top() + 1; y + tamanho.height() < area.bottom(); y += Passo) {
+            for (double x = area.left() + 1; x + tamanho.width() < area.right(); x += Passo) {
+                const QRectF caixa(QPointF(x, y), tamanho);
+                const QRectF comFolga = folgada(caixa);
+                if (std::any_of(caixas.begin(), caixas.end(),
+                                [&](const QRectF &outra) { return comFolga.intersects(outra); }) ||
+                    std::any_of(centros.begin(), centros.end(),
+                                [&](QPointF centro) { return comFolga.contains(centro); }))
+                    continue;
+                const QPointF d = caixa.center() - centros[i];
+                const double custo =
+                    std::hypot(d.x(), d.y()) + (corpo.intersects(QPolygonF(comFolga)) ? 1e6 : 0);
+                if (custo < menor) {
+                    menor = custo;
+                    melhor = caixa;
+                }
+            }
+        }
+        caixas.push_back(melhor);
+    }
+    return caixas;
+}
+
 } // namespace
 
 VistaFoto::VistaFoto(QWidget *pai) : QWidget(pai)
@@ -298,14 +343,11 @@ void VistaFoto::PosicionaCaixas()
          ++quantas)
         caixas = dispoe({fileiras.begin(), fileiras.begin() + std::ptrdiff_t(quantas)}, true);
     if (!caixas) {
-        // No room outside the body inside the widget: a close-up that fills it, or a widget
-        // smaller than the names. The names then go over the photo, where they may cover the
-        // body or one another: a name out of sight can be neither read nor clicked.
-        caixas = dispoe({ladoA * primeira, -ladoA * primeira}, false);
-        for (QRectF &caixa : *caixas) {
-            caixa.moveLeft(std::clamp(caixa.left(), 0.0, std::max(0.0, width() - caixa.width())));
-            caixa.moveTop(std::clamp(caixa.top(), 0.0, std::max(0.0, height() - caixa.height())));
-        }
+        std::vector<QPointF> centros;
+        for (const PontoFoto &centro : resistor.centros)
+            centros.push_back(NaVista(centro));
+        caixas = Soltas(QRectF(rect()), tamanhos, centros,
+                        Contorno(resistor, [this](PontoFoto p) { return NaVista(p); }));
     }
     for (std::size_t i = 0; i < faixas; ++i)
         caixas_.emplace_back((*caixas)[i], NaVista(resistor.centros[i]));

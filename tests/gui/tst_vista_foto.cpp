@@ -64,16 +64,26 @@ void TesteVistaFoto::nomesNaoSeSobrepoem_data()
     QTest::addColumn<double>("graus");
     QTest::addColumn<double>("comprimento");
     QTest::addColumn<QSize>("tamanho");
-    for (const QSize tamanho : {QSize(640, 400), QSize(320, 220), QSize(240, 160)}) {
-        const QByteArray em =
-            QByteArray::number(tamanho.width()) + 'x' + QByteArray::number(tamanho.height());
-        QTest::newRow("horizontal-" + em) << QPointF(400, 300) << 0.0 << 240.0 << tamanho;
-        QTest::newRow("diagonal-" + em) << QPointF(400, 300) << 30.0 << 240.0 << tamanho;
-        QTest::newRow("vertical-" + em) << QPointF(400, 300) << 90.0 << 240.0 << tamanho;
+    // The font's size against the application's: a larger one as a user may choose, and as
+    // another system's default may be.
+    QTest::addColumn<double>("letra");
+    for (const auto &[tamanho, letra] : {std::pair(QSize(640, 400), 1.0),
+                                         {QSize(320, 220), 1.0},
+                                         {QSize(240, 160), 1.0},
+                                         {QSize(320, 220), 1.5},
+                                         {QSize(240, 160), 1.3}}) {
+        const QByteArray em = QByteArray::number(tamanho.width()) + 'x' +
+                              QByteArray::number(tamanho.height()) +
+                              (letra > 1 ? "-letra-grande" : "");
+        QTest::newRow("horizontal-" + em) << QPointF(400, 300) << 0.0 << 240.0 << tamanho << letra;
+        QTest::newRow("diagonal-" + em) << QPointF(400, 300) << 30.0 << 240.0 << tamanho << letra;
+        QTest::newRow("vertical-" + em) << QPointF(400, 300) << 90.0 << 240.0 << tamanho << letra;
         // No room above the body: every name goes below it.
-        QTest::newRow("junto-ao-alto-" + em) << QPointF(400, 40) << 0.0 << 240.0 << tamanho;
+        QTest::newRow("junto-ao-alto-" + em)
+            << QPointF(400, 40) << 0.0 << 240.0 << tamanho << letra;
         // Across the whole photo: the names reach beyond the ends of the body.
-        QTest::newRow("foto-inteira-" + em) << QPointF(400, 300) << 180.0 << 760.0 << tamanho;
+        QTest::newRow("foto-inteira-" + em)
+            << QPointF(400, 300) << 180.0 << 760.0 << tamanho << letra;
     }
 }
 
@@ -85,7 +95,11 @@ void TesteVistaFoto::nomesNaoSeSobrepoem()
     QFETCH(double, graus);
     QFETCH(double, comprimento);
     QFETCH(QSize, tamanho);
+    QFETCH(double, letra);
     VistaFoto vista;
+    QFont fonte = vista.font();
+    fonte.setPointSizeF(fonte.pointSizeF() * letra);
+    vista.setFont(fonte);
     Prepara(vista, tamanho);
     const ResistorLido resistor = Resistor(meio, graus, comprimento);
     vista.DefineResistores({resistor}, 0, Nomes);
