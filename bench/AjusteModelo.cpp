@@ -27,6 +27,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <opencv2/core.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -259,9 +261,7 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
                             std::FILE *amostras)
 {
     static std::map<std::set<QString>, ModeloAjustado> ajustados;
-    std::set<QString> fontes;
-    for (const FotoRotulada &foto : fotos)
-        fontes.insert(foto.fonte);
+    const std::set<QString> fontes = FontesDe(fotos);
     if (const auto feito = ajustados.find(fontes); feito != ajustados.end() && !amostras) {
         leitor.usaModelo(feito->second.modelo);
         return feito->second;
@@ -299,11 +299,8 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
                                                   const std::vector<FotoRotulada> &fotos)
 {
-    std::set<QString> fontes;
-    for (const FotoRotulada &foto : fotos)
-        fontes.insert(foto.fonte);
     std::vector<LeituraRotulada> leituras;
-    for (const QString &fonte : fontes) {
+    for (const QString &fonte : FontesDe(fotos)) {
         std::vector<FotoRotulada> outras, dela;
         for (const FotoRotulada &foto : fotos)
             (foto.fonte == fonte ? dela : outras).push_back(foto);
@@ -345,63 +342,34 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
         return x;
     };
 
-    std::array<double, N> w{};
+    cv::Vec<double, N> w;
     for (int iteracao = 0; iteracao < 50; ++iteracao) {
-        std::array<double, N> gradiente{};
-        std::array<std::array<double, N>, N> hessiana{};
+        cv::Vec<double, N> gradiente;
+        cv::Matx<double, N, N> hessiana;
         for (const LeituraRotulada &l : leituras) {
-            const VetorCerteza x = padronizado(l.sinais);
-            double z = 0;
-            for (std::size_t i = 0; i < N; ++i)
-                z += w[i] * x[i];
-            const double p = 1 / (1 + std::exp(-z));
-            for (std::size_t i = 0; i < N; ++i) {
-                gradiente[i] += l.peso * ((l.certa ? 1 : 0) - p) * x[i];
-                for (std::size_t j = 0; j < N; ++j)
-                    hessiana[i][j] += l.peso * p * (1 - p) * x[i] * x[j];
-            }
+            const cv::Vec<double, N> x(padronizado(l.sinais).data());
+            const double p = 1 / (1 + std::exp(-w.dot(x)));
+            gradiente += l.peso * ((l.certa ? 1 : 0) - p) * x;
+            hessiana += l.peso * p * (1 - p) * x * x.t();
         }
         for (std::size_t i = 1; i < N; ++i) {
-            gradiente[i] -= Penalidade * w[i];
-            hessiana[i][i] += Penalidade;
+            gradiente[int(i)] -= Penalidade * w[int(i)];
+            hessiana(int(i), int(i)) += Penalidade;
         }
-        hessiana[0][0] += 1e-9;
-        // Solves hessiana · passo = gradiente by Gaussian elimination with partial pivoting.
-        std::array<double, N> passo = gradiente;
-        for (std::size_t c = 0; c < N; ++c) {
-            std::size_t pivo = c;
-            for (std::size_t r = c + 1; r < N; ++r)
-                if (std::abs(hessiana[r][c]) > std::abs(hessiana[pivo][c]))
-                    pivo = r;
-            std::swap(hessiana[c], hessiana[pivo]);
-            std::swap(passo[c], passo[pivo]);
-            for (std::size_t r = c + 1; r < N; ++r) {
-                const double fator = hessiana[r][c] / hessiana[c][c];
-                for (std::size_t k = c; k < N; ++k)
-                    hessiana[r][k] -= fator * hessiana[c][k];
-                passo[r] -= fator * passo[c];
-            }
-        }
-        for (std::size_t c = N; c-- > 0;) {
-            for (std::size_t k = c + 1; k < N; ++k)
-                passo[c] -= hessiana[c][k] * passo[k];
-            passo[c] /= hessiana[c][c];
-        }
-        double mudanca = 0;
-        for (std::size_t i = 0; i < N; ++i) {
-            w[i] += passo[i];
-            mudanca = std::max(mudanca, std::abs(passo[i]));
-        }
-        if (mudanca < 1e-8)
+        hessiana(0, 0) += 1e-9;
+        cv::Vec<double, N> passo;
+        cv::solve(hessiana, gradiente, passo, cv::DECOMP_LU);
+        w += passo;
+        if (cv::norm(passo, cv::NORM_INF) < 1e-8)
             break;
     }
     CalibracaoConfianca calibracao;
-    calibracao.pesos[Sinal::Constante] = w[Sinal::Constante];
+    calibracao.pesos[Sinal::Constante] = w[0];
     for (std::size_t i = 1; i < N; ++i) {
         if (desvio[i] <= 1e-9)
             continue;
-        calibracao.pesos[i] = w[i] / desvio[i];
-        calibracao.pesos[Sinal::Constante] -= w[i] * media[i] / desvio[i];
+        calibracao.pesos[i] = w[int(i)] / desvio[i];
+        calibracao.pesos[Sinal::Constante] -= w[int(i)] * media[i] / desvio[i];
     }
     return calibracao;
 }

@@ -126,4 +126,12 @@ std::vector<FotoRotulada> LeRotulos(const QString &pasta, Parte parte, const QSt
     return fotos;
 }
 
+std::set<QString> FontesDe(const std::vector<FotoRotulada> &fotos)
+{
+    std::set<QString> fontes;
+    for (const FotoRotulada &foto : fotos)
+        fontes.insert(foto.fonte);
+    return fontes;
+}
+
 } // namespace bandoro::bench

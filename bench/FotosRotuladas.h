@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <set>
 #include <vector>
 
 namespace bandoro::bench {
@@ -37,6 +38,9 @@ struct FotoRotulada {
 // when it is not empty. Empty, with the reason in `erro`, when the labels cannot be read.
 std::vector<FotoRotulada> LeRotulos(const QString &pasta, Parte parte, const QString &lista,
                                     QString &erro);
+
+// The sources the photos come from.
+std::set<QString> FontesDe(const std::vector<FotoRotulada> &fotos);
 
 // "teste", "ajuste" or "todas".
 bool LeParte(const QString &texto, Parte &parte);

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <set>
 #include <sstream>
 
 using namespace bandoro;
@@ -52,9 +51,6 @@ int main(int argc, char *argv[])
     if (amostras != nullptr)
         std::fclose(amostras);
 
-    std::set<QString> fontes;
-    for (const FotoRotulada &foto : fotos)
-        fontes.insert(foto.fonte);
     std::ostringstream comentario;
     comentario
         << "The colour model of the photo reader: for each band colour, references (CIELAB\n"
@@ -68,7 +64,7 @@ int main(int argc, char *argv[])
            "(core/LeituraFoto.h),\n"
            "fitted on each source read by a model fitted without it.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
-        << fotos.size() << " labelled photos of " << fontes.size() << " sources, "
+        << fotos.size() << " labelled photos of " << FontesDe(fotos).size() << " sources, "
         << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";
     EscreveModelo(std::cout, ajustado.modelo, comentario.str());
     return std::cout.good() ? 0 : 1;

@@ -376,19 +376,27 @@ int main(int argc, char *argv[])
     // By photo and, as every figure, by resistor: each photo weighing 1 over its resistor's
     // photos in its source.
     struct Faixa {
-        double de, ate;
+        int de, ate; // in whole percent, as shown
         int quantas = 0, certas = 0;
         double soma = 0;
         double peso = 0, pesoCertas = 0, somaPesada = 0;
+        void Soma(bool certa, double confianca, double pesoDaFoto)
+        {
+            ++quantas;
+            certas += certa;
+            soma += confianca;
+            peso += pesoDaFoto;
+            pesoCertas += pesoDaFoto * certa;
+            somaPesada += pesoDaFoto * confianca;
+        }
     };
     std::map<std::pair<QString, ValorExato>, int> fotosDoResistor;
     for (const Resultado &resultado : resultados)
         ++fotosDoResistor[{resultado.foto->fonte, resultado.foto->ohms}];
     std::array<Faixa, 10> calibracao;
     for (std::size_t i = 0; i < calibracao.size(); ++i)
-        calibracao[i] = {0.1 * double(i),
-                         i + 1 == calibracao.size() ? 1.0001 : 0.1 * double(i + 1)};
-    Faixa seguras{0.8, 1.0001};
+        calibracao[i] = {10 * int(i), 10 * int(i) + 10};
+    Faixa seguras{80, 100};
     std::map<QString, int> recusas;
     std::vector<double> tempos, leituras1080, decodificacoes1080;
     for (const Resultado &resultado : resultados) {
@@ -402,19 +410,15 @@ int main(int argc, char *argv[])
             faixasCertas += lida == rotulada;
             ++faixasRotuladas;
         }
-        // The confidence as shown, rounded to a whole percent: 79.6 % shows as 80 %.
-        const int mostrada = int(std::lround(resultado.confianca * 100));
-        for (Faixa *faixa : {&calibracao[std::size_t(std::min(mostrada / 10, 9))], &seguras}) {
-            if (resultado.achou && mostrada >= faixa->de * 100 && mostrada < faixa->ate * 100) {
-                const double peso =
-                    1.0 / fotosDoResistor[{resultado.foto->fonte, resultado.foto->ohms}];
-                ++faixa->quantas;
-                faixa->certas += resultado.primeiroCerto;
-                faixa->soma += resultado.confianca;
-                faixa->peso += peso;
-                faixa->pesoCertas += peso * resultado.primeiroCerto;
-                faixa->somaPesada += peso * resultado.confianca;
-            }
+        if (resultado.achou) {
+            // The confidence as shown, rounded to a whole percent: 79.6 % shows as 80 %.
+            const int mostrada = int(std::lround(resultado.confianca * 100));
+            const double peso =
+                1.0 / fotosDoResistor[{resultado.foto->fonte, resultado.foto->ohms}];
+            calibracao[std::size_t(std::min(mostrada / 10, 9))].Soma(resultado.primeiroCerto,
+                                                                     resultado.confianca, peso);
+            if (mostrada >= seguras.de)
+                seguras.Soma(resultado.primeiroCerto, resultado.confianca, peso);
         }
         if (resultado.recusa)
             ++recusas[NomeDaRecusa(resultado.recusa->motivo)];
@@ -498,9 +502,9 @@ int main(int argc, char *argv[])
     const auto imprime = [](const Faixa &faixa) {
         if (faixa.quantas == 0)
             return;
-        std::printf("  %3.0f–%3.0f %%  %5d  %6d  %6.1f %%  %6.1f %%         | %10.1f  %6.1f %%  "
+        std::printf("  %3d–%3d %%  %5d  %6d  %6.1f %%  %6.1f %%         | %10.1f  %6.1f %%  "
                     "%6.1f %%\n",
-                    faixa.de * 100, std::min(faixa.ate, 1.0) * 100, faixa.quantas, faixa.certas,
+                    faixa.de, faixa.ate, faixa.quantas, faixa.certas,
                     Porcento(faixa.certas, faixa.quantas), 100 * faixa.soma / faixa.quantas,
                     faixa.peso, 100 * faixa.pesoCertas / faixa.peso,
                     100 * faixa.somaPesada / faixa.peso);

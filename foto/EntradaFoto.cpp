@@ -118,8 +118,11 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
     FotoLida foto;
     for (const ResistorAchado &achado : achados) {
         if (const std::optional<Recusa> recusa = RecusaDoCorpo(achado.sinais)) {
-            if (foto.resistores.empty() && !foto.recusa)
+            // The largest body readable or not decides: behind a refused one, nothing is read.
+            if (foto.resistores.empty()) {
                 foto.recusa = recusa;
+                break;
+            }
             continue;
         }
         ResistorLido lido;
@@ -138,7 +141,7 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
         lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, lido.sinais,
                                      modelo.calibracao, &lido.certeza);
         // A body whose bands make no code is not a resistor we can read.
-        if (!lido.candidatos.empty() && !foto.recusa)
+        if (!lido.candidatos.empty())
             foto.resistores.push_back(std::move(lido));
     }
     if (foto.resistores.empty() && !foto.recusa && !imagem.mat.empty() &&

@@ -143,6 +143,7 @@ void SessaoFoto::Esquece()
 {
     resistores_.clear();
     recusa_.reset();
+    marcado_ = false;
     atual_ = -1;
     candidatos_.clear();
     escolhido_ = 0;
