@@ -238,7 +238,7 @@ QRect VistaFoto::CaixaDaFaixa(int faixa) const
 // keeps it off the body, its bands and the boxes of the other rows, and on its row it slides
 // along the axis, in the bands' order, apart from its neighbours and inside the widget. The
 // bands are dealt to one row on each side, then to rows further out while a row is too short
-// for its boxes.
+// for its boxes. Where no rows will do, the boxes are placed one by one (Soltas).
 void VistaFoto::PosicionaCaixas()
 {
     caixas_.clear();
@@ -308,16 +308,15 @@ void VistaFoto::PosicionaCaixas()
                 fileiras.push_back(afastamento);
 
     // The bands dealt to the rows in turn, so that neighbours stand apart, and placed in order
-    // on each; inside the widget when `naVista`. Empty when a row cannot hold its boxes.
-    const auto dispoe = [&](const std::vector<double> &linhas,
-                            bool naVista) -> std::optional<std::vector<QRectF>> {
+    // on each, inside the widget. Empty when a row cannot hold its boxes.
+    const auto dispoe =
+        [&](const std::vector<double> &linhas) -> std::optional<std::vector<QRectF>> {
         std::vector<QRectF> caixas(faixas);
         for (std::size_t r = 0; r < linhas.size(); ++r) {
             std::vector<std::size_t> nela;
             std::vector<Vaga> vagas;
             for (std::size_t i = r; i < faixas; i += linhas.size()) {
-                const auto [minimo, maximo] =
-                    naVista ? trecho(linhas[r], tamanhos[i]) : std::pair(-Infinito, Infinito);
+                const auto [minimo, maximo] = trecho(linhas[r], tamanhos[i]);
                 if (!nela.empty())
                     vagas.back().vao = Vao(tamanhos[nela.back()], tamanhos[i], eixo);
                 vagas.push_back({QPointF::dotProduct(NaVista(resistor.centros[i]) - inicio, eixo),
@@ -341,7 +340,7 @@ void VistaFoto::PosicionaCaixas()
     const bool ambosOsLados = fileiras.size() > 1 && fileiras[0] * fileiras[1] < 0;
     for (std::size_t quantas = ambosOsLados ? 2 : 1; !caixas && quantas <= fileiras.size();
          ++quantas)
-        caixas = dispoe({fileiras.begin(), fileiras.begin() + std::ptrdiff_t(quantas)}, true);
+        caixas = dispoe({fileiras.begin(), fileiras.begin() + std::ptrdiff_t(quantas)});
     if (!caixas) {
         std::vector<QPointF> centros;
         for (const PontoFoto &centro : resistor.centros)
