@@ -1,5 +1,6 @@
-// How the model is fitted. First the band threshold, with the hand-set colours: of a few, the
-// one under which the most photos show as many bands as their labels give. Then passes over
+// How the model is fitted. First the band threshold, then the caps' shading threshold, with the
+// hand-set colours: of a few, the one under which the most photos show as many bands as their
+// labels give. Then passes over
 // the photos, each read with the model of the pass before (the first with the hand-set one):
 //   - where the reader finds as many bands as the resistor has (the label's bands, and the
 //     tolerance band where the label leaves it out), the bands the label states are taken in
@@ -236,23 +237,24 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
     }
 }
 
-// The band threshold: of a few, the one under which the most photos (each resistor weighing
-// the same) show as many bands as their labels give. The colours hardly matter here: a band
-// is what differs from the body, whatever its colour.
+// A threshold of the band finder, `limiar` in `modelo`: of `candidatos`, the one under which
+// the most photos (each resistor weighing the same) show as many bands as their labels give.
+// The colours hardly matter here: a band is what differs from the body, whatever its colour.
 double AjustaLimiar(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
-                    ModeloCores modelo)
+                    ModeloCores modelo, double ModeloCores::*limiar,
+                    std::initializer_list<double> candidatos)
 {
-    double limiar = modelo.limiarFaixa, melhor = -1;
-    for (const double candidato : {9.0, 11.0, 14.0, 17.0, 21.0}) {
-        modelo.limiarFaixa = candidato;
+    double escolhido = modelo.*limiar, melhor = -1;
+    for (const double candidato : candidatos) {
+        modelo.*limiar = candidato;
         leitor.usaModelo(modelo);
         const double contadas = Le(leitor, fotos, nullptr).pesoUsadas;
         if (contadas > melhor) {
             melhor = contadas;
-            limiar = candidato;
+            escolhido = candidato;
         }
     }
-    return limiar;
+    return escolhido;
 }
 
 } // namespace
@@ -267,7 +269,10 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         return feito->second;
     }
     ModeloAjustado ajustado{ModeloInicial()};
-    ajustado.modelo.limiarFaixa = AjustaLimiar(leitor, fotos, ajustado.modelo);
+    ajustado.modelo.limiarFaixa = AjustaLimiar(leitor, fotos, ajustado.modelo,
+                                               &ModeloCores::limiarFaixa, {9, 11, 14, 17, 21});
+    ajustado.modelo.limiarSombra = AjustaLimiar(leitor, fotos, ajustado.modelo,
+                                                &ModeloCores::limiarSombra, {0, 0.03, 0.05, 0.08});
     for (int i = 0; i < Passos; ++i) {
         leitor.usaModelo(ajustado.modelo);
         const Passo passo = Le(leitor, fotos, i + 1 == Passos ? amostras : nullptr);

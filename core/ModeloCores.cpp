@@ -19,6 +19,7 @@ constexpr std::array<std::string_view, CoresNaFoto> NomesNaTabela{
 
 constexpr std::string_view Corpo = "corpo";
 constexpr std::string_view LimiarFaixa = "limiarFaixa";
+constexpr std::string_view LimiarSombra = "limiarSombra";
 constexpr std::string_view Temperatura = "temperatura";
 // Each weight of the confidence is "certeza." and its signal's name.
 constexpr std::string_view PrefixoCerteza = "certeza.";
@@ -28,6 +29,7 @@ std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
 {
     std::vector<std::pair<std::string, double *>> parametros{
         {std::string(LimiarFaixa), &modelo.limiarFaixa},
+        {std::string(LimiarSombra), &modelo.limiarSombra},
         {std::string(Temperatura), &modelo.temperatura}};
     for (std::size_t i = 0; i < NomesSinaisCerteza.size(); ++i)
         parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
@@ -95,7 +97,7 @@ ModeloCores ModeloInicial()
         {58, 10, 38, 10, 8, 12},   // dourado
         {68, 0, 4, 10, 6, 8},      // prata
     }};
-    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 1, SemCalibracao};
+    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 0, 1, SemCalibracao};
     for (int cor = 0; cor < CoresNaFoto; ++cor)
         modelo.referencias.push_back({TIndiceCor(cor), Tipicas[std::size_t(cor)], "à mão"});
     return modelo;

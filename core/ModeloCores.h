@@ -35,6 +35,10 @@ struct ModeloCores {
     std::vector<ReferenciaCor> referencias;
     // The colour distance from the body (CIE76) that makes a band.
     double limiarFaixa;
+    // A band found at either end of the body, darker than the body and of its colour within
+    // this distance in chromaticity (each channel over the three's sum), is the shading where
+    // the body narrows to its cap, not a band; 0 keeps every band.
+    double limiarSombra;
     // Softens the colour probabilities (above 1) or sharpens them.
     double temperatura;
     CalibracaoConfianca calibracao;

@@ -1,17 +1,20 @@
 // The road of a photo through the reader:
 //   1. a copy LadoDeteccao pixels on its longer side is split into body candidates: the
-//      pixels of a body's colour (beige) and the pixels unlike the photo's commonest colour (a
-//      body of any colour on a plain background), each mask closed over the bands and opened to cut
-//      the leads away; elongated, solid blobs may be bodies. Each is read (steps 2 to 4) and
-//      kept if its stretches between bands are of one colour; of places that overlap, the
-//      most uniform. With none, the image (or the region) is read as a tight crop of one body;
+//      pixels of a body's colour (beige), the pixels unlike the photo's commonest colour (a
+//      body of any colour on a plain background) and the pixels like it (a close-up whose body
+//      is the commonest colour), each mask closed over the bands and opened to cut the leads
+//      away; elongated, solid blobs may be bodies, even running from edge to edge (a close-up
+//      cuts the leads off). Each is read (steps 2 to 4) and kept if its stretches between
+//      bands are of one colour; of places that overlap, the most uniform. With none, the
+//      image (or the region) is read as a tight crop of one body;
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
 //      scaled so that the body takes the colour model's body colour (white balance and
 //      exposure in one);
 //   4. the stretches that differ from the body by more than the model's threshold are the
-//      bands, and each band's colour, compared with the model, gives its probabilities.
+//      bands, but for the shading where the body narrows to a cap (darker body at an end), and
+//      each band's colour, compared with the model, gives its probabilities.
 #include "foto/LeitorResistor.h"
 
 #include "core/CodigoFaixas.h"
@@ -125,16 +128,16 @@ struct Corpo {
     double pontos = 0;
 };
 
-// The elongated, solid blobs of a mask, at four sizes of body, since neither a body's
-// thickness nor its leads' is known: closed over the bands (up to half the thickness wide),
-// then opened to cut away the leads (up to a third of it thick) and the noise.
+// The elongated, solid blobs of a mask, at five sizes of body (the largest a close-up's), since
+// neither a body's thickness nor its leads' is known: closed over the bands (up to half the
+// thickness wide), then opened to cut away the leads (up to a third of it thick) and the noise.
 void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
 {
     const int lado = std::max(mascara.cols, mascara.rows);
     // Each size is looked for on a copy where such a body is about this thick, so that the
     // closing and opening stay small and fast.
     constexpr int GrossuraDeTrabalho = 15;
-    for (const int grossura : {lado / 32, lado / 16, lado / 8, lado / 4}) {
+    for (const int grossura : {lado / 32, lado / 16, lado / 8, lado / 4, lado * 2 / 5}) {
         const double escala = std::min(1.0, double(GrossuraDeTrabalho) / std::max(grossura, 1));
         cv::Mat limpa;
         cv::resize(mascara, limpa, TamanhoEscalado(mascara, escala), 0, 0, cv::INTER_AREA);
@@ -151,12 +154,6 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
         for (const std::vector<cv::Point> &contorno : contornos) {
             const double area = cv::contourArea(contorno);
             if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
-                continue;
-            const cv::Rect caixa = cv::boundingRect(contorno);
-            // A blob from edge to edge is background or a band of a tight crop, not a body.
-            const bool deLadoALado = (caixa.x <= 0 && caixa.br().x >= limpa.cols) ||
-                                     (caixa.y <= 0 && caixa.br().y >= limpa.rows);
-            if (deLadoALado)
                 continue;
             const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
             const float comprido = std::max(retangulo.size.width, retangulo.size.height);
@@ -183,7 +180,12 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
     std::vector<Corpo> corpos;
     const cv::Vec3b fundo = CorDominante(lab);
     AchaCorpos(MascaraBege(lab, fundo), corpos);
-    AchaCorpos(MascaraForaDoFundo(lab, fundo), corpos);
+    const cv::Mat foraDoFundo = MascaraForaDoFundo(lab, fundo);
+    AchaCorpos(foraDoFundo, corpos);
+    // In a close-up on a busy table the body's colour may be the commonest.
+    cv::Mat noFundo;
+    cv::bitwise_not(foraDoFundo, noFundo);
+    AchaCorpos(noFundo, corpos);
     std::sort(corpos.begin(), corpos.end(),
               [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
     if (corpos.size() > size_t(CorposTentados))
@@ -248,6 +250,12 @@ cv::Vec3f LabParaBgr(const cv::Vec3f &lab)
 float Distancia(const cv::Vec3f &a, const cv::Vec3f &b)
 {
     return float(cv::norm(a - b));
+}
+
+// A colour's channels over their sum: what is left of it when it is darkened or lit.
+cv::Vec3f Cromaticidade(const cv::Vec3f &bgr)
+{
+    return bgr / std::max(bgr[0] + bgr[1] + bgr[2], 1.f);
 }
 
 // The strip along the axis: the colour of each cross-section, from the pixels of the middle
@@ -477,6 +485,20 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         limiar *= 1.15f;
         trechos = faixasAcima(limiar);
     }
+    // The shading where the body narrows to its caps is darker body, not a band; a band at an
+    // end of that colour is dropped, while three are left.
+    const auto sombra = [&](const Trecho &trecho) {
+        cv::Vec3f soma(0, 0, 0);
+        for (int i = trecho.inicio; i < trecho.fim; ++i)
+            soma += perfil[size_t(i)];
+        const cv::Vec3f cor = soma / float(trecho.fim - trecho.inicio);
+        return cor[0] + cor[1] + cor[2] < corpo[0] + corpo[1] + corpo[2] &&
+               Distancia(Cromaticidade(cor), Cromaticidade(corpo)) < modelo.limiarSombra;
+    };
+    while (trechos.size() > 3 && sombra(trechos.front()))
+        trechos.erase(trechos.begin());
+    while (trechos.size() > 3 && sombra(trechos.back()))
+        trechos.pop_back();
     if (trechos.size() < 3)
         return achado;
     double irregularidade = 0;

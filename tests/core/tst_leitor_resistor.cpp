@@ -1,8 +1,8 @@
 // The photo reader on images drawn here: a beige body with its bands and leads, at several
-// angles, on a plain and on a busy background, as a tight crop, two at once, and images with
-// no resistor at all. The band colours are drawn as the colour model knows them once the light
-// is corrected (the body is drawn in the model's body colour), so that these tests check the
-// finding of bodies and bands and the reading, and the benchmark the colours of real photos.
+// angles, on a plain and on a busy background, as a tight crop, as a close-up, two at once, and
+// images with no resistor at all. The band colours are drawn as the colour model knows them once
+// the light is corrected (the body is drawn in the model's body colour), so that these tests check
+// the finding of bodies and bands and the reading, and the benchmark the colours of real photos.
 #include "NomesDasCores.h"
 
 #include "contratos/LeitorFoto.h"
@@ -80,6 +80,8 @@ struct Resistor {
     float comprimento = 240;
     float grossura = 70;
     QString cores = QStringLiteral("Amarelo Violeta Laranja Dourado");
+    // The body darker where it narrows to its caps, as a lit body is.
+    bool sombraNasPontas = false;
 };
 
 // The bands' places along the body, the tolerance band set apart.
@@ -112,6 +114,12 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
     for (const float lado : {-1.f, 1.f}) {
         cv::circle(imagem, r.centro + u * (lado * (r.comprimento - r.grossura) / 2),
                    int(r.grossura / 2), bege, cv::FILLED, cv::LINE_AA);
+    }
+    if (r.sombraNasPontas) {
+        for (const float posicao : {0.1f, 0.9f}) {
+            quadrilatero(r.centro + u * ((posicao - 0.5f) * r.comprimento), r.comprimento * 0.05f,
+                         r.grossura * 0.92f, bege * 0.7);
+        }
     }
     const std::vector<TIndiceCor> cores = Cores(r.cores);
     const std::vector<float> posicoes = Posicoes(cores.size());
@@ -210,6 +218,8 @@ private Q_SLOTS:
     void umResistor();
     void recorteJusto_data();
     void recorteJusto();
+    void primeiroPlano_data();
+    void primeiroPlano();
     void doisResistores();
     void regiao();
     void semResistor_data();
@@ -310,6 +320,51 @@ void TesteLeitorResistor::recorteJusto()
         AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QCOMPARE(achados.size(), size_t(1));
     QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
+}
+
+void TesteLeitorResistor::primeiroPlano_data()
+{
+    QTest::addColumn<bool>("movimentado");
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<double>("graus");
+    QTest::addColumn<QString>("cores");
+
+    // A close-up: the body across the whole image, its leads cut off at the edges.
+    QTest::newRow("primeiro-plano-20-graus")
+        << false << QSize(400, 260) << 20.0 << "Amarelo Violeta Laranja Dourado";
+    QTest::newRow("primeiro-plano-movimentado-100-graus")
+        << true << QSize(260, 400) << 100.0 << "Marrom Preto Preto Vermelho Marrom";
+    // A body at a usual distance, darker by its caps: the shading is no band.
+    QTest::newRow("de-longe-sombra-nas-pontas")
+        << false << QSize(640, 480) << 0.0 << "Vermelho Vermelho Marrom Dourado";
+}
+
+void TesteLeitorResistor::primeiroPlano()
+{
+    QFETCH(bool, movimentado);
+    QFETCH(QSize, tamanho);
+    QFETCH(double, graus);
+    QFETCH(QString, cores);
+
+    const cv::Size lados(tamanho.width(), tamanho.height());
+    cv::Mat imagem = movimentado ? FundoMovimentado(lados) : FundoBranco(lados);
+    Resistor resistor;
+    resistor.centro = {lados.width / 2.f, lados.height / 2.f};
+    const bool perto = std::max(lados.width, lados.height) < 640;
+    resistor.comprimento = perto ? 360 : 240;
+    resistor.grossura = perto ? 110 : 70;
+    resistor.graus = graus;
+    resistor.cores = cores;
+    resistor.sombraNasPontas = true;
+    Desenha(imagem, resistor);
+
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
+    QVERIFY(!achados.empty());
+    QVERIFY2(DesvioDoEixo(achados.front(), graus) < 5,
+             qPrintable(QString::number(DesvioDoEixo(achados.front(), graus))));
+    QCOMPARE(achados.front().faixas.size(), size_t(cores.count(u' ') + 1));
+    QCOMPARE(PrimeiraLeitura(achados.front()), cores);
 }
 
 void TesteLeitorResistor::doisResistores()
@@ -476,7 +531,7 @@ void TesteLeitorResistor::recusas_data()
     QTest::newRow("nitida") << nitida << -1;
 
     cv::Mat desfocada;
-    cv::GaussianBlur(nitida, desfocada, {0, 0}, 9);
+    cv::GaussianBlur(nitida, desfocada, {0, 0}, 7);
     QTest::newRow("desfocada") << desfocada << int(MotivoRecusa::Desfocada);
 
     cv::Mat pequena = FundoBranco({640, 480});
