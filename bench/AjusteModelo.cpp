@@ -1,7 +1,7 @@
 // How the model is fitted. First the band threshold, then the caps' shading threshold, with the
 // hand-set colours: of a few, the one under which the most photos show as many bands as their
-// labels give. Then passes over
-// the photos, each read with the model of the pass before (the first with the hand-set one):
+// labels give. Then passes over the photos, each read with the model of the pass before (the
+// first with the hand-set one):
 //   - where the reader finds as many bands as the resistor has (the label's bands, and the
 //     tolerance band where the label leaves it out), the bands the label states are taken in
 //     the reading direction whose colours the model finds likelier, and each labelled colour

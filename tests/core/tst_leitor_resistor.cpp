@@ -172,6 +172,28 @@ double DesvioDoEixo(const ResistorAchado &achado, double graus)
     return std::min(diferenca, 180 - diferenca);
 }
 
+// Draws `resistor` on `imagem` and checks that the first body the reader finds there is it: its
+// centre and axis, its bands in order along it, and their reading.
+void ConfereUmResistor(cv::Mat &imagem, const Resistor &resistor)
+{
+    Desenha(imagem, resistor);
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
+    QVERIFY(!achados.empty());
+    const ResistorAchado &achado = achados.front();
+    QVERIFY2(cv::norm(achado.corpo.center - resistor.centro) < 20,
+             qPrintable(QStringLiteral("centro em %1, %2")
+                            .arg(achado.corpo.center.x)
+                            .arg(achado.corpo.center.y)));
+    QVERIFY2(DesvioDoEixo(achado, resistor.graus) < 5,
+             qPrintable(QString::number(DesvioDoEixo(achado, resistor.graus))));
+    QCOMPARE(achado.faixas.size(), size_t(resistor.cores.count(u' ') + 1));
+    QCOMPARE(achado.centros.size(), achado.faixas.size());
+    for (size_t i = 1; i < achado.faixas.size(); ++i)
+        QVERIFY(achado.faixas[i].posicao > achado.faixas[i - 1].posicao);
+    QCOMPARE(PrimeiraLeitura(achado), resistor.cores);
+}
+
 // A large resistor in the upper left and a smaller one, of other colours, in the lower right,
 // drawn at the angles given; returned large first.
 std::pair<Resistor, Resistor> DoisResistores(cv::Mat &imagem, double grausGrande,
@@ -272,23 +294,7 @@ void TesteLeitorResistor::umResistor()
     resistor.centro = {330, 250};
     resistor.graus = graus;
     resistor.cores = cores;
-    Desenha(imagem, resistor);
-
-    const std::vector<ResistorAchado> achados =
-        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
-    QVERIFY(!achados.empty());
-    const ResistorAchado &achado = achados.front();
-    QVERIFY2(cv::norm(achado.corpo.center - resistor.centro) < 20,
-             qPrintable(QStringLiteral("centro em %1, %2")
-                            .arg(achado.corpo.center.x)
-                            .arg(achado.corpo.center.y)));
-    QVERIFY2(DesvioDoEixo(achado, graus) < 5,
-             qPrintable(QString::number(DesvioDoEixo(achado, graus))));
-    QCOMPARE(achado.faixas.size(), size_t(cores.count(u' ') + 1));
-    QCOMPARE(achado.centros.size(), achado.faixas.size());
-    for (size_t i = 1; i < achado.faixas.size(); ++i)
-        QVERIFY(achado.faixas[i].posicao > achado.faixas[i - 1].posicao);
-    QCOMPARE(PrimeiraLeitura(achado), cores);
+    ConfereUmResistor(imagem, resistor);
 }
 
 void TesteLeitorResistor::recorteJusto_data()
@@ -326,23 +332,26 @@ void TesteLeitorResistor::primeiroPlano_data()
 {
     QTest::addColumn<bool>("movimentado");
     QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<QSizeF>("corpo"); // length and thickness
     QTest::addColumn<double>("graus");
     QTest::addColumn<QString>("cores");
 
     // A close-up: the body across the whole image, its leads cut off at the edges.
-    QTest::newRow("primeiro-plano-20-graus")
-        << false << QSize(400, 260) << 20.0 << "Amarelo Violeta Laranja Dourado";
+    QTest::newRow("primeiro-plano-20-graus") << false << QSize(400, 260) << QSizeF(360, 110) << 20.0
+                                             << "Amarelo Violeta Laranja Dourado";
     QTest::newRow("primeiro-plano-movimentado-100-graus")
-        << true << QSize(260, 400) << 100.0 << "Marrom Preto Preto Vermelho Marrom";
+        << true << QSize(260, 400) << QSizeF(360, 110) << 100.0
+        << "Marrom Preto Preto Vermelho Marrom";
     // A body at a usual distance, darker by its caps: the shading is no band.
     QTest::newRow("de-longe-sombra-nas-pontas")
-        << false << QSize(640, 480) << 0.0 << "Vermelho Vermelho Marrom Dourado";
+        << false << QSize(640, 480) << QSizeF(240, 70) << 0.0 << "Vermelho Vermelho Marrom Dourado";
 }
 
 void TesteLeitorResistor::primeiroPlano()
 {
     QFETCH(bool, movimentado);
     QFETCH(QSize, tamanho);
+    QFETCH(QSizeF, corpo);
     QFETCH(double, graus);
     QFETCH(QString, cores);
 
@@ -350,21 +359,12 @@ void TesteLeitorResistor::primeiroPlano()
     cv::Mat imagem = movimentado ? FundoMovimentado(lados) : FundoBranco(lados);
     Resistor resistor;
     resistor.centro = {lados.width / 2.f, lados.height / 2.f};
-    const bool perto = std::max(lados.width, lados.height) < 640;
-    resistor.comprimento = perto ? 360 : 240;
-    resistor.grossura = perto ? 110 : 70;
+    resistor.comprimento = float(corpo.width());
+    resistor.grossura = float(corpo.height());
     resistor.graus = graus;
     resistor.cores = cores;
     resistor.sombraNasPontas = true;
-    Desenha(imagem, resistor);
-
-    const std::vector<ResistorAchado> achados =
-        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
-    QVERIFY(!achados.empty());
-    QVERIFY2(DesvioDoEixo(achados.front(), graus) < 5,
-             qPrintable(QString::number(DesvioDoEixo(achados.front(), graus))));
-    QCOMPARE(achados.front().faixas.size(), size_t(cores.count(u' ') + 1));
-    QCOMPARE(PrimeiraLeitura(achados.front()), cores);
+    ConfereUmResistor(imagem, resistor);
 }
 
 void TesteLeitorResistor::doisResistores()
