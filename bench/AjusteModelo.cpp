@@ -24,6 +24,9 @@
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QRect>
@@ -33,8 +36,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 namespace bandoro::bench {
 
@@ -45,6 +52,15 @@ constexpr double DesvioMinimoL = 8;
 constexpr double DesvioMinimoAB = 6;
 // Beyond three spreads on each axis, as a sum of squares.
 constexpr double ForaDoAjuste = 3 * 3 * 3;
+// The signals the confidence is fitted on: the first reading's share of the scores alone.
+// Measured on readings of sources the model never saw, it is the one signal that sets right
+// readings apart from wrong ones clearly and the same way in every source; the body's signals
+// (thickness, sharpness, light, irregularity) and the margin and spacing favour right readings
+// in one source and wrong ones in the next, and the direction's clarity, which does not flip,
+// adds nothing a new source keeps. Fitted with all of them on five sources, the confidence
+// was further from the sixth's share of right readings than with the share alone (README,
+// Benchmarks). The other weights stay 0; the body's signals still refuse what cannot be read.
+constexpr std::array<std::size_t, 1> SinaisAjustados{Sinal::Parte};
 
 struct Amostra {
     CorCorrigida lab;
@@ -257,7 +273,69 @@ double AjustaLimiar(const LeitorFoto &leitor, const std::vector<FotoRotulada> &f
     return escolhido;
 }
 
+QString &PastaDosAjustes()
+{
+    static QString pasta;
+    return pasta;
+}
+
+// The file of the fit on these sources in PastaDosAjustes: named by a hash of the sources'
+// names, which are too long for a file name.
+QString ArquivoDoAjuste(const std::set<QString> &fontes)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString &fonte : fontes)
+        hash.addData((fonte + QLatin1Char('\n')).toUtf8());
+    return QDir(PastaDosAjustes())
+        .filePath(QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".tsv"));
+}
+
+constexpr std::string_view FotosUsadas = "fotos usadas: ";
+
+std::optional<ModeloAjustado> LeAjuste(const std::set<QString> &fontes)
+{
+    std::ifstream arquivo(ArquivoDoAjuste(fontes).toStdString());
+    std::string primeira, erro;
+    if (!std::getline(arquivo, primeira) || !primeira.starts_with("# ") ||
+        primeira.substr(2, FotosUsadas.size()) != FotosUsadas)
+        return std::nullopt;
+    const std::optional<ModeloCores> modelo = LeModelo(arquivo, erro);
+    if (!modelo)
+        return std::nullopt;
+    return ModeloAjustado{*modelo, std::stoi(primeira.substr(2 + FotosUsadas.size()))};
+}
+
+// Writes the fit and gives it back as read from its file, so that a run that fits and a run
+// that reads the file read with the same model, to the digits the file keeps.
+ModeloAjustado GuardaAjuste(const std::set<QString> &fontes, const ModeloAjustado &ajustado)
+{
+    std::string comentario = std::string(FotosUsadas) + std::to_string(ajustado.fotosUsadas);
+    for (const QString &fonte : fontes)
+        comentario.append(1, '\n').append(fonte.toStdString());
+    // Written aside and renamed: another run reading the folder never sees half a file.
+    const std::string caminho = ArquivoDoAjuste(fontes).toStdString();
+    const std::string novo = caminho + "." + std::to_string(QCoreApplication::applicationPid());
+    {
+        std::ofstream arquivo(novo);
+        EscreveModelo(arquivo, ajustado.modelo, comentario);
+    }
+    std::rename(novo.c_str(), caminho.c_str());
+    const std::optional<ModeloAjustado> lido = LeAjuste(fontes);
+    if (!lido) {
+        std::fprintf(stderr, "Não consegui guardar o ajuste em %s\n",
+                     qPrintable(ArquivoDoAjuste(fontes)));
+        std::exit(1);
+    }
+    return *lido;
+}
+
 } // namespace
+
+void GuardaAjustesEm(const QString &pasta)
+{
+    QDir().mkpath(pasta);
+    PastaDosAjustes() = pasta;
+}
 
 ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
                             std::FILE *amostras)
@@ -267,6 +345,13 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
     if (const auto feito = ajustados.find(fontes); feito != ajustados.end() && !amostras) {
         leitor.usaModelo(feito->second.modelo);
         return feito->second;
+    }
+    if (!PastaDosAjustes().isEmpty() && !amostras) {
+        if (const std::optional<ModeloAjustado> guardado = LeAjuste(fontes)) {
+            leitor.usaModelo(guardado->modelo);
+            ajustados[fontes] = *guardado;
+            return *guardado;
+        }
     }
     ModeloAjustado ajustado{ModeloInicial()};
     ajustado.modelo.limiarFaixa = AjustaLimiar(leitor, fotos, ajustado.modelo,
@@ -279,6 +364,8 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         AjustaCores(passo, ajustado.modelo);
         ajustado.fotosUsadas = passo.usadas;
     }
+    if (!PastaDosAjustes().isEmpty())
+        ajustado = GuardaAjuste(fontes, ajustado);
     leitor.usaModelo(ajustado.modelo);
     ajustados[fontes] = ajustado;
     return ajustado;
@@ -321,29 +408,37 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
     // Newton's method on the weighted log-likelihood, less a small penalty on every weight but
     // the constant's, with the signals brought to a mean of 0 and a spread of 1 so that the
     // penalty weighs them alike; the weights are then taken back to the signals as they are.
-    constexpr std::size_t N = Sinal::Quantos;
+    constexpr std::size_t N = SinaisAjustados.size() + 1;
     constexpr double Penalidade = 1.0;
+    const auto escolhidos = [](const VetorCerteza &sinais) {
+        std::array<double, N> x{1};
+        for (std::size_t i = 1; i < N; ++i)
+            x[i] = sinais[SinaisAjustados[i - 1]];
+        return x;
+    };
     std::array<double, N> media{}, desvio{};
     double pesoTotal = 0;
     for (const LeituraRotulada &l : leituras) {
         pesoTotal += l.peso;
+        const std::array<double, N> x = escolhidos(l.sinais);
         for (std::size_t i = 0; i < N; ++i)
-            media[i] += l.peso * l.sinais[i];
+            media[i] += l.peso * x[i];
     }
     if (pesoTotal <= 0)
         return SemCalibracao;
     for (double &m : media)
         m /= pesoTotal;
-    for (const LeituraRotulada &l : leituras)
+    for (const LeituraRotulada &l : leituras) {
+        const std::array<double, N> x = escolhidos(l.sinais);
         for (std::size_t i = 0; i < N; ++i)
-            desvio[i] += l.peso * (l.sinais[i] - media[i]) * (l.sinais[i] - media[i]);
+            desvio[i] += l.peso * (x[i] - media[i]) * (x[i] - media[i]);
+    }
     for (double &d : desvio)
         d = std::sqrt(d / pesoTotal);
     const auto padronizado = [&](const VetorCerteza &sinais) {
-        VetorCerteza x{};
-        x[Sinal::Constante] = 1;
+        std::array<double, N> x = escolhidos(sinais);
         for (std::size_t i = 1; i < N; ++i)
-            x[i] = desvio[i] > 1e-9 ? (sinais[i] - media[i]) / desvio[i] : 0;
+            x[i] = desvio[i] > 1e-9 ? (x[i] - media[i]) / desvio[i] : 0;
         return x;
     };
 
@@ -373,7 +468,7 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
     for (std::size_t i = 1; i < N; ++i) {
         if (desvio[i] <= 1e-9)
             continue;
-        calibracao.pesos[i] = w[int(i)] / desvio[i];
+        calibracao.pesos[SinaisAjustados[i - 1]] = w[int(i)] / desvio[i];
         calibracao.pesos[Sinal::Constante] -= w[int(i)] * media[i] / desvio[i];
     }
     return calibracao;

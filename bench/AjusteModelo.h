@@ -29,6 +29,12 @@ struct ModeloAjustado {
 ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
                             std::FILE *amostras = nullptr);
 
+// From now on, every model AjustaModelo fits is also written to `pasta`, one file per set of
+// sources, and read back from there instead of fitted again: a run that changes only what is
+// done with the readings (the confidence's fit) then takes minutes, not an hour. The files hold
+// fits of the reader and fit as they were built: empty the folder when either changes.
+void GuardaAjustesEm(const QString &pasta);
+
 // A labelled photo's first reading: what its confidence is computed from and whether its value
 // is right. Each weighs 1 over its resistor's photos in its source.
 struct LeituraRotulada {
@@ -46,8 +52,9 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
                                                   const std::vector<FotoRotulada> &fotos);
 
-// The weights of the confidence (core/LeituraFoto.h) that best predict, from the signals,
-// whether a reading's value is right: a logistic regression, lightly regularised.
+// The weights of the confidence (core/LeituraFoto.h) that best predict, from the first
+// reading's share of the scores, whether a reading's value is right: a logistic regression,
+// lightly regularised. AjusteModelo.cpp says why the other signals weigh nothing.
 CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras);
 
 } // namespace bandoro::bench

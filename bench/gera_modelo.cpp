@@ -1,8 +1,10 @@
 // Fits the photo reader's colour model to every labelled photo and writes the table the reader
 // ships:
-//   gera_modelo PASTA [--amostras AMOSTRAS.tsv] > foto/modelo/cores.tsv
+//   gera_modelo PASTA [--amostras AMOSTRAS.tsv] [--ajustes PASTA] > foto/modelo/cores.tsv
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). How the model is fitted:
-// bench/AjusteModelo.cpp. --amostras writes every labelled band's corrected colour.
+// bench/AjusteModelo.cpp. --amostras writes every labelled band's corrected colour. --ajustes
+// reuses the fits a leave-out run kept there (precisao_foto --ajustes): the fits without each
+// source, which the confidence is fitted on.
 #include "bench/AjusteModelo.h"
 #include "contratos/LeitorFoto.h"
 
@@ -23,10 +25,19 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplicacao(argc, argv);
     cv::setNumThreads(1);
-    const bool comAmostras = argc == 4 && QLatin1String(argv[2]) == QLatin1String("--amostras");
-    if (argc != 2 && !comAmostras) {
-        std::fprintf(stderr,
-                     "uso: gera_modelo PASTA [--amostras AMOSTRAS.tsv] > foto/modelo/cores.tsv\n");
+    const char *arquivoAmostras = nullptr;
+    bool certo = argc >= 2 && argc % 2 == 0;
+    for (int i = 2; certo && i + 1 < argc; i += 2) {
+        if (QLatin1String(argv[i]) == QLatin1String("--amostras"))
+            arquivoAmostras = argv[i + 1];
+        else if (QLatin1String(argv[i]) == QLatin1String("--ajustes"))
+            GuardaAjustesEm(QString::fromLocal8Bit(argv[i + 1]));
+        else
+            certo = false;
+    }
+    if (!certo) {
+        std::fprintf(stderr, "uso: gera_modelo PASTA [--amostras AMOSTRAS.tsv] [--ajustes PASTA] "
+                             "> foto/modelo/cores.tsv\n");
         return 2;
     }
     QString erro;
@@ -45,7 +56,7 @@ int main(int argc, char *argv[])
     // The confidence first, on each source read by a model fitted without it; then the model
     // on every photo.
     const CalibracaoConfianca calibracao = AjustaConfianca(LeiturasDeixandoFora(*leitor, fotos));
-    std::FILE *amostras = comAmostras ? std::fopen(argv[3], "w") : nullptr;
+    std::FILE *amostras = arquivoAmostras ? std::fopen(arquivoAmostras, "w") : nullptr;
     ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
     ajustado.modelo.calibracao = calibracao;
     if (amostras != nullptr)
@@ -61,8 +72,9 @@ int main(int argc, char *argv[])
            "Then the reader's parameters, fitted too: the colour\n"
            "distance from the body that makes a band (CIE76), the temperature that softens the\n"
            "colour probabilities, and the weights of the confidence's signals "
-           "(core/LeituraFoto.h),\n"
-           "fitted on each source read by a model fitted without it.\n"
+           "(core/LeituraFoto.h;\n"
+           "only the first reading's share weighs), fitted on each source read by a model\n"
+           "fitted without it.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << FontesDe(fotos).size() << " sources, "
         << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";

@@ -1,6 +1,7 @@
 // How well the photo reader reads labelled photos, and how fast, on one core:
 //   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas] [--deixa-fora]
-//                 [--enquadramentos] [--altura PIXELS] [--desenha PASTA_SAIDA] [--detalhes]
+//                 [--ajustes PASTA_AJUSTES] [--enquadramentos] [--altura PIXELS]
+//                 [--desenha PASTA_SAIDA] [--detalhes]
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). Each photo is decoded
 // as the program decodes it (the reader's own `abre`: Qt, turned as its EXIF data says) and read
 // through the reader's door, as the program reads it. Printed: the photos read, the band-level
@@ -16,7 +17,9 @@
 // it; what it measures is how the reader does on a camera, a light and a table it has never
 // seen. Without it, the photos are read with the model the reader ships, which was fitted on
 // all of them: those figures are no accuracy. --parte picks a part of the split that
-// FotosRotuladas.h describes (within each source, every third value held out).
+// FotosRotuladas.h describes (within each source, every third value held out). --ajustes keeps
+// the fitted models in a folder and reuses them (AjusteModelo.h, GuardaAjustesEm): after a
+// change to the confidence alone, the leave-out takes minutes.
 //
 // --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
@@ -225,6 +228,8 @@ int main(int argc, char *argv[])
             detalhes = true;
         } else if (argumento == QLatin1String("--deixa-fora")) {
             deixaFora = true;
+        } else if (argumento == QLatin1String("--ajustes") && i + 1 < argumentos.size()) {
+            GuardaAjustesEm(argumentos[++i]);
         } else if (pasta.isEmpty() && !argumento.startsWith(QLatin1String("--"))) {
             pasta = argumento;
         } else {
@@ -234,8 +239,9 @@ int main(int argc, char *argv[])
     }
     if (pasta.isEmpty()) {
         std::fprintf(stderr, "uso: precisao_foto PASTA [--lista arquivos.txt] "
-                             "[--parte ajuste|teste|todas] [--deixa-fora] [--enquadramentos] "
-                             "[--altura PIXELS] [--desenha PASTA_SAIDA] [--detalhes]\n");
+                             "[--parte ajuste|teste|todas] [--deixa-fora] [--ajustes PASTA] "
+                             "[--enquadramentos] [--altura PIXELS] [--desenha PASTA_SAIDA] "
+                             "[--detalhes]\n");
         return 2;
     }
     QString erro;
