@@ -5,13 +5,12 @@
 //   - where the reader finds as many bands as the resistor has (the label's bands, and the
 //     tolerance band where the label leaves it out), the bands the label states are taken in
 //     the reading direction whose colours the model finds likelier, and each labelled colour
-//     collects the bands' corrected CIELAB colours. Each colour gets a reference from every
-//     source together, for lights and cameras no source had, and one from each source that
-//     shows it, for those it had (one source's red is another's brown); a colour's likelihood
-//     is that of its nearest reference;
+//     collects the bands' corrected CIELAB colours, from every source together. One reference
+//     a colour: a reference per source beside it (one source's red is another's brown) read
+//     the sources it was fitted on better and a source it never saw worse (README, Benchmarks);
 //   - each resistor weighs the same however many photos it has (a scene of one source has 10
 //     to 30 near-identical frames);
-//   - per reference, the weighted mean and spread after leaving out what lies beyond three
+//   - per colour, the weighted mean and spread after leaving out what lies beyond three
 //     spreads; then one spread for all, the mean of the fitted ones. A colour no photo shows
 //     keeps its hand-set reference;
 //   - the temperature of the probabilities is the one that gives the labelled colours the best
@@ -113,8 +112,7 @@ CorLab Ajusta(const std::vector<Amostra> &amostras)
 
 // What one pass over the photos gives.
 struct Passo {
-    // By colour, from every source together (empty name) and from each source.
-    std::map<std::pair<int, QString>, std::vector<Amostra>> amostras;
+    std::map<int, std::vector<Amostra>> amostras; // by colour
     int usadas = 0;
     double pesoUsadas = 0; // each resistor weighing the same
 };
@@ -178,8 +176,7 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
         }
         for (std::size_t i = 0; i < rotuladas; ++i) {
             const CorCorrigida &cor = cores[invertido ? n - 1 - i : i];
-            passo.amostras[{foto.faixas[i], QString()}].push_back({cor, peso});
-            passo.amostras[{foto.faixas[i], foto.fonte}].push_back({cor, peso});
+            passo.amostras[foto.faixas[i]].push_back({cor, peso});
             if (saida != nullptr)
                 std::fprintf(saida, "%s\t%s\t%.1f\t%.1f\t%.1f\n",
                              qPrintable(QFileInfo(foto.caminho).fileName()),
@@ -199,22 +196,17 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
     std::array<double, 3> espalhamento{};
     int ajustadas = 0;
     for (int cor = 0; cor < CoresNaFoto; ++cor) {
-        bool alguma = false;
-        for (const auto &[chave, amostras] : passo.amostras) {
-            if (chave.first != cor)
-                continue;
-            const CorLab lab = Ajusta(amostras);
-            modelo.referencias.push_back(
-                {TIndiceCor(cor), lab,
-                 chave.second.isEmpty() ? "fotos" : chave.second.toStdString()});
-            espalhamento[0] += lab.dL;
-            espalhamento[1] += lab.da;
-            espalhamento[2] += lab.db;
-            ++ajustadas;
-            alguma = true;
-        }
-        if (!alguma)
+        const auto amostras = passo.amostras.find(cor);
+        if (amostras == passo.amostras.end()) {
             modelo.referencias.push_back(inicial.referencias[std::size_t(cor)]);
+            continue;
+        }
+        const CorLab lab = Ajusta(amostras->second);
+        modelo.referencias.push_back({TIndiceCor(cor), lab, "fotos"});
+        espalhamento[0] += lab.dL;
+        espalhamento[1] += lab.da;
+        espalhamento[2] += lab.db;
+        ++ajustadas;
     }
     // One spread for every colour, the mean of the fitted ones: a colour seen in more bands
     // has a wider spread, and with it a lower density that would hand its bands to a
@@ -230,10 +222,7 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
     double melhor = -1e300;
     for (double t = 0.5; t <= 4.0; t += 0.25) {
         double total = 0;
-        for (const auto &[chave, amostras] : passo.amostras) {
-            if (!chave.second.isEmpty())
-                continue;
-            const int cor = chave.first;
+        for (const auto &[cor, amostras] : passo.amostras) {
             for (const Amostra &a : amostras) {
                 std::array<double, CoresNaFoto> l;
                 l.fill(-1e300);

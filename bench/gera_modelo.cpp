@@ -64,17 +64,16 @@ int main(int argc, char *argv[])
 
     std::ostringstream comentario;
     comentario
-        << "The colour model of the photo reader: for each band colour, references (CIELAB\n"
-           "mean, L 0-100, and spread along L, a and b) measured after the light is corrected\n"
-           "against the body (each body is brought to the \"corpo\" row's colour, a\n"
-           "convention): one on the photos of every source (\"fotos\"), and one for each source\n"
-           "that shows the colour; colours no photo shows keep a hand-set reference (\"à mão\").\n"
-           "Then the reader's parameters, fitted too: the colour\n"
-           "distance from the body that makes a band (CIE76), the temperature that softens the\n"
-           "colour probabilities, and the weights of the confidence's signals "
-           "(core/LeituraFoto.h;\n"
-           "only the first reading's share weighs), fitted on each source read by a model\n"
-           "fitted without it.\n"
+        << "The colour model of the photo reader: for each band colour, a reference (CIELAB\n"
+           "mean, L 0-100, and spread along L, a and b) measured on the photos of every source\n"
+           "(\"fotos\") after the light is corrected against the body (each body is brought to\n"
+           "the \"corpo\" row's colour, a convention); colours no photo shows keep a hand-set\n"
+           "reference (\"à mão\"). Then the reader's parameters, fitted too: the colour\n"
+           "distance from the body that makes a band (CIE76), the chromaticity distance under\n"
+           "which an end band darker than the body is its cap's shading, the temperature that\n"
+           "softens the colour probabilities, and the weights of the confidence's signals\n"
+           "(core/LeituraFoto.h; only the first reading's share weighs), fitted on each source\n"
+           "read by a model fitted without it.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << FontesDe(fotos).size() << " sources, "
         << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";

@@ -46,6 +46,10 @@ constexpr int CorposTentados = 16;
 // Between its bands a body is of one colour: a place whose stretches between bands differ
 // from its commonest colour by more than this on average (CIE76) is a patch of background.
 constexpr float IrregularidadeMaxima = 10;
+// Stretches between bands this close to the body's colour on average (CIE76: about the least
+// difference an eye sees) are as even as any: among overlapping places that even, the longest
+// is the body, and the others parts of it.
+constexpr double IrregularidadeInvisivel = 2.3;
 // A body is about this many times as long as it is thick: a line drawn along one gives its
 // thickness.
 constexpr float ProporcaoDoCorpo = 3.5f;
@@ -191,6 +195,11 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
     if (corpos.size() > size_t(CorposTentados))
         corpos.resize(size_t(CorposTentados));
     return corpos;
+}
+
+float Comprimento(const cv::RotatedRect &retangulo)
+{
+    return std::max(retangulo.size.width, retangulo.size.height);
 }
 
 bool Sobrepostos(const cv::RotatedRect &a, const cv::RotatedRect &b)
@@ -495,15 +504,22 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         return cor[0] + cor[1] + cor[2] < corpo[0] + corpo[1] + corpo[2] &&
                Distancia(Cromaticidade(cor), Cromaticidade(corpo)) < modelo.limiarSombra;
     };
-    while (trechos.size() > 3 && sombra(trechos.front()))
+    // The shading is no unevenness of the body either: the stretches between bands are
+    // measured inside it.
+    int deDentro = primeiro + margem, ateDentro = ultimo - margem;
+    while (trechos.size() > 3 && sombra(trechos.front())) {
+        deDentro = std::max(deDentro, trechos.front().fim);
         trechos.erase(trechos.begin());
-    while (trechos.size() > 3 && sombra(trechos.back()))
+    }
+    while (trechos.size() > 3 && sombra(trechos.back())) {
+        ateDentro = std::min(ateDentro, trechos.back().inicio);
         trechos.pop_back();
+    }
     if (trechos.size() < 3)
         return achado;
     double irregularidade = 0;
     int entreFaixas = 0;
-    for (int i = primeiro + margem, t = 0; i < ultimo - margem; ++i) {
+    for (int i = deDentro, t = 0; i < ateDentro; ++i) {
         while (t < int(trechos.size()) && trechos[size_t(t)].fim <= i)
             ++t;
         if (t < int(trechos.size()) && trechos[size_t(t)].inicio <= i)
@@ -579,7 +595,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
 
     // Each place read; where places overlap (one body found in several masks and sizes), the
     // one whose stretches between bands are most of one colour: the others lie partly off the
-    // body, on a lead, a shadow or the background.
+    // body, on a lead, a shadow or the background. Of places evenly coloured, the longest.
     std::vector<std::pair<double, ResistorAchado>> lidos;
     for (const Corpo &corpo : corpos) {
         if (Cancelado(cancelado))
@@ -589,10 +605,14 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
         ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo);
         if (DeUmaCor(achado))
-            lidos.push_back({achado.sinais.irregularidade, std::move(achado)});
+            lidos.push_back({std::max(achado.sinais.irregularidade, IrregularidadeInvisivel),
+                             std::move(achado)});
     }
-    std::stable_sort(lidos.begin(), lidos.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(lidos.begin(), lidos.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return Comprimento(a.second.corpo) > Comprimento(b.second.corpo);
+    });
     std::vector<ResistorAchado> achados;
     for (auto &lido : lidos) {
         ResistorAchado &achado = lido.second;

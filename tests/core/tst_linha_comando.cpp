@@ -238,8 +238,9 @@ void TesteLinhaComando::fotos_data()
         << "bandoro: A foto está desfocada: " << 0 << 2;
     QTest::newRow("escura") << "--foto %1/sintetico-4k7-escuro.png"
         << "bandoro: Luz fraca demais: " << 0 << 2;
+    // Drawn 13.9 pixels thick; the body's rectangle, as found, 15.
     QTest::newRow("pequena") << "--foto %1/sintetico-4k7-pequeno.png"
-        << "bandoro: O resistor está pequeno demais na foto (14 pixels de espessura); aproxime a câmera" << 0 << 2;
+        << "bandoro: O resistor está pequeno demais na foto (15 pixels de espessura); aproxime a câmera" << 0 << 2;
     QTest::newRow("candidatos-demais") << "--foto %1/sintetico-4k7.png --candidatos 11"
         << "bandoro: \"11\" não é um número de leituras: use de 1 a 10" << 0 << 2;
     QTest::newRow("candidatos-sem-foto") << "--cor preto --candidatos 2"

@@ -191,7 +191,8 @@ void TesteJanelaFoto::arquivosRecusados_data()
     QTest::newRow("outra-coisa") << "nuvens.jpg" << "Não encontrei um resistor com faixas nesta foto.";
     QTest::newRow("desfocada") << "sintetico-4k7-desfocado.jpg" << "A foto está desfocada: ";
     QTest::newRow("escura") << "sintetico-4k7-escuro.png" << "Luz fraca demais: ";
-    QTest::newRow("pequena") << "sintetico-4k7-pequeno.png" << "O resistor está pequeno demais na foto (14 pixels";
+    // Drawn 13.9 pixels thick; the body's rectangle, as found, 15.
+    QTest::newRow("pequena") << "sintetico-4k7-pequeno.png" << "O resistor está pequeno demais na foto (15 pixels";
     // clang-format on
 }
 
