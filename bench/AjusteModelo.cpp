@@ -281,9 +281,9 @@ QString ArquivoDoAjuste(const std::set<QString> &fontes)
 
 constexpr std::string_view FotosUsadas = "fotos usadas: ";
 
-std::optional<ModeloAjustado> LeAjuste(const std::set<QString> &fontes)
+std::optional<ModeloAjustado> LeAjuste(const std::string &caminho)
 {
-    std::ifstream arquivo(ArquivoDoAjuste(fontes).toStdString());
+    std::ifstream arquivo(caminho);
     std::string primeira, erro;
     if (!std::getline(arquivo, primeira) || !primeira.starts_with("# ") ||
         primeira.substr(2, FotosUsadas.size()) != FotosUsadas)
@@ -309,10 +309,9 @@ ModeloAjustado GuardaAjuste(const std::set<QString> &fontes, const ModeloAjustad
         EscreveModelo(arquivo, ajustado.modelo, comentario);
     }
     std::rename(novo.c_str(), caminho.c_str());
-    const std::optional<ModeloAjustado> lido = LeAjuste(fontes);
+    const std::optional<ModeloAjustado> lido = LeAjuste(caminho);
     if (!lido) {
-        std::fprintf(stderr, "Não consegui guardar o ajuste em %s\n",
-                     qPrintable(ArquivoDoAjuste(fontes)));
+        std::fprintf(stderr, "Não consegui guardar o ajuste em %s\n", caminho.c_str());
         std::exit(1);
     }
     return *lido;
@@ -336,7 +335,8 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         return feito->second;
     }
     if (!PastaDosAjustes().isEmpty() && !amostras) {
-        if (const std::optional<ModeloAjustado> guardado = LeAjuste(fontes)) {
+        if (const std::optional<ModeloAjustado> guardado =
+                LeAjuste(ArquivoDoAjuste(fontes).toStdString())) {
             leitor.usaModelo(guardado->modelo);
             ajustados[fontes] = *guardado;
             return *guardado;
@@ -399,44 +399,40 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
     // penalty weighs them alike; the weights are then taken back to the signals as they are.
     constexpr std::size_t N = SinaisAjustados.size() + 1;
     constexpr double Penalidade = 1.0;
-    const auto escolhidos = [](const VetorCerteza &sinais) {
-        std::array<double, N> x{1};
-        for (std::size_t i = 1; i < N; ++i)
-            x[i] = sinais[SinaisAjustados[i - 1]];
-        return x;
-    };
+    // Each reading's fitted signals, the constant first.
+    std::vector<cv::Vec<double, N>> xs;
     std::array<double, N> media{}, desvio{};
     double pesoTotal = 0;
     for (const LeituraRotulada &l : leituras) {
+        cv::Vec<double, N> x;
+        x[0] = 1;
+        for (std::size_t i = 1; i < N; ++i)
+            x[int(i)] = l.sinais[SinaisAjustados[i - 1]];
+        xs.push_back(x);
         pesoTotal += l.peso;
-        const std::array<double, N> x = escolhidos(l.sinais);
         for (std::size_t i = 0; i < N; ++i)
-            media[i] += l.peso * x[i];
+            media[i] += l.peso * x[int(i)];
     }
     if (pesoTotal <= 0)
         return SemCalibracao;
     for (double &m : media)
         m /= pesoTotal;
-    for (const LeituraRotulada &l : leituras) {
-        const std::array<double, N> x = escolhidos(l.sinais);
+    for (std::size_t k = 0; k < leituras.size(); ++k)
         for (std::size_t i = 0; i < N; ++i)
-            desvio[i] += l.peso * (x[i] - media[i]) * (x[i] - media[i]);
-    }
+            desvio[i] += leituras[k].peso * (xs[k][int(i)] - media[i]) * (xs[k][int(i)] - media[i]);
     for (double &d : desvio)
         d = std::sqrt(d / pesoTotal);
-    const auto padronizado = [&](const VetorCerteza &sinais) {
-        std::array<double, N> x = escolhidos(sinais);
+    for (cv::Vec<double, N> &x : xs)
         for (std::size_t i = 1; i < N; ++i)
-            x[i] = desvio[i] > 1e-9 ? (x[i] - media[i]) / desvio[i] : 0;
-        return x;
-    };
+            x[int(i)] = desvio[i] > 1e-9 ? (x[int(i)] - media[i]) / desvio[i] : 0;
 
     cv::Vec<double, N> w;
     for (int iteracao = 0; iteracao < 50; ++iteracao) {
         cv::Vec<double, N> gradiente;
         cv::Matx<double, N, N> hessiana;
-        for (const LeituraRotulada &l : leituras) {
-            const cv::Vec<double, N> x(padronizado(l.sinais).data());
+        for (std::size_t k = 0; k < leituras.size(); ++k) {
+            const LeituraRotulada &l = leituras[k];
+            const cv::Vec<double, N> &x = xs[k];
             const double p = 1 / (1 + std::exp(-w.dot(x)));
             gradiente += l.peso * ((l.certa ? 1 : 0) - p) * x;
             hessiana += l.peso * p * (1 - p) * x * x.t();

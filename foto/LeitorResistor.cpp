@@ -132,6 +132,11 @@ struct Corpo {
     double pontos = 0;
 };
 
+float Comprimento(const cv::RotatedRect &retangulo)
+{
+    return std::max(retangulo.size.width, retangulo.size.height);
+}
+
 // The elongated, solid blobs of a mask, at five sizes of body (the largest a close-up's), since
 // neither a body's thickness nor its leads' is known: closed over the bands (up to half the
 // thickness wide), then opened to cut away the leads (up to a third of it thick) and the noise.
@@ -160,7 +165,7 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
             if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
                 continue;
             const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
-            const float comprido = std::max(retangulo.size.width, retangulo.size.height);
+            const float comprido = Comprimento(retangulo);
             const float grosso = std::min(retangulo.size.width, retangulo.size.height);
             // Thinner than the opening: what is left of a lead.
             if (grosso < abertura * 1.5f || comprido < grosso * AlongamentoMinimo ||
@@ -195,11 +200,6 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
     if (corpos.size() > size_t(CorposTentados))
         corpos.resize(size_t(CorposTentados));
     return corpos;
-}
-
-float Comprimento(const cv::RotatedRect &retangulo)
-{
-    return std::max(retangulo.size.width, retangulo.size.height);
 }
 
 bool Sobrepostos(const cv::RotatedRect &a, const cv::RotatedRect &b)
@@ -596,7 +596,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     // Each place read; where places overlap (one body found in several masks and sizes), the
     // one whose stretches between bands are most of one colour: the others lie partly off the
     // body, on a lead, a shadow or the background. Of places evenly coloured, the longest.
-    std::vector<std::pair<double, ResistorAchado>> lidos;
+    std::vector<ResistorAchado> lidos;
     for (const Corpo &corpo : corpos) {
         if (Cancelado(cancelado))
             break;
@@ -605,17 +605,18 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
         ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo);
         if (DeUmaCor(achado))
-            lidos.push_back({std::max(achado.sinais.irregularidade, IrregularidadeInvisivel),
-                             std::move(achado)});
+            lidos.push_back(std::move(achado));
     }
-    std::stable_sort(lidos.begin(), lidos.end(), [](const auto &a, const auto &b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return Comprimento(a.second.corpo) > Comprimento(b.second.corpo);
+    const auto irregularidade = [](const ResistorAchado &achado) {
+        return std::max(achado.sinais.irregularidade, IrregularidadeInvisivel);
+    };
+    std::stable_sort(lidos.begin(), lidos.end(), [&](const auto &a, const auto &b) {
+        if (irregularidade(a) != irregularidade(b))
+            return irregularidade(a) < irregularidade(b);
+        return Comprimento(a.corpo) > Comprimento(b.corpo);
     });
     std::vector<ResistorAchado> achados;
-    for (auto &lido : lidos) {
-        ResistorAchado &achado = lido.second;
+    for (ResistorAchado &achado : lidos) {
         const bool outroLugar =
             std::none_of(achados.begin(), achados.end(), [&](const ResistorAchado &a) {
                 return Sobrepostos(a.corpo, achado.corpo);
