@@ -23,7 +23,8 @@ struct PontoFoto {
     double y = 0;
 };
 
-// A band's colour once the light is corrected against the body: CIELAB, L from 0 to 100.
+// A band's colour once the light is corrected against the body, and the camera's contrast
+// against the bands: CIELAB, L from 0 to 100.
 using CorCorrigida = std::array<float, 3>;
 
 // A resistor found in a photo: its body's outline (four corners), the ends of its axis (the

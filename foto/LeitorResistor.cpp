@@ -355,6 +355,62 @@ double LogVerossimilhanca(const cv::Vec3f &lab, const CorLab &cor)
     return -0.5 * (zL * zL + za * za + zb * zb) - std::log(cor.dL * cor.da * cor.db);
 }
 
+// How a camera renders colours beyond its light: the contrast of its tone curve (how much darker
+// than the body a dark paint comes out) and how colourful it makes them. The body's colour
+// alone cannot tell these, so that after the correction against the body one paint is darker
+// and greyer in one camera than in the next (a red read as brown, a brown as black); the bands
+// of one body tell them together, since each has to look like some paint.
+struct Contraste {
+    double claridade = 1; // the bands' lightness difference from the body's, times this
+    double croma = 1;     // their a and b, times this
+};
+
+// A colour as a camera of contraste 1 would give it.
+cv::Vec3f Aplica(const Contraste &contraste, const cv::Vec3f &lab, const ModeloCores &modelo)
+{
+    return {float(modelo.corpo.L + (lab[0] - modelo.corpo.L) * contraste.claridade),
+            float(lab[1] * contraste.croma), float(lab[2] * contraste.croma)};
+}
+
+// The contrast under which the bands `cores` look most like paints (each like its likeliest
+// colour), with cameras of contrast 1 the likeliest: each factor's logarithm weighs as a normal
+// of spread DesvioDoContraste, searched over ±FaixaDoContraste.
+Contraste ContrasteDasFaixas(const std::vector<cv::Vec3f> &cores, const ModeloCores &modelo)
+{
+    // Measured cameras differ by a factor of about 0.7 to 1.4 in each (e.g. one camera's red
+    // has a chroma of 41 and another's of 63).
+    constexpr double DesvioDoContraste = 0.3;
+    constexpr double FaixaDoContraste = 0.5;
+    constexpr int Passos = 10; // on either side of 1
+    const auto verossimilhanca = [&](const Contraste &contraste) {
+        double soma = 0;
+        for (const cv::Vec3f &cor : cores) {
+            const cv::Vec3f vista = Aplica(contraste, cor, modelo);
+            double melhor = -1e300;
+            for (const ReferenciaCor &referencia : modelo.referencias)
+                melhor = std::max(melhor, LogVerossimilhanca(vista, referencia.lab));
+            soma += melhor;
+        }
+        const double zc = std::log(contraste.claridade) / DesvioDoContraste;
+        const double zk = std::log(contraste.croma) / DesvioDoContraste;
+        return soma - 0.5 * (zc * zc + zk * zk);
+    };
+    Contraste escolhido;
+    double melhor = verossimilhanca(escolhido);
+    for (int i = -Passos; i <= Passos; ++i) {
+        for (int j = -Passos; j <= Passos; ++j) {
+            const Contraste contraste{std::exp(FaixaDoContraste * i / Passos),
+                                      std::exp(FaixaDoContraste * j / Passos)};
+            const double v = verossimilhanca(contraste);
+            if (v > melhor) {
+                melhor = v;
+                escolhido = contraste;
+            }
+        }
+    }
+    return escolhido;
+}
+
 } // namespace
 
 ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab, const ModeloCores &modelo)
@@ -536,8 +592,6 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     achado.sinais.luz = double(corpo[0] + corpo[1] + corpo[2]) / (3 * 255);
     achado.sinais.irregularidade = irregularidade;
 
-    const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
-    const double comprimento = ultimo - primeiro;
     for (const Trecho &trecho : trechos) {
         // The band's middle half: its edges blend with the body.
         const int largura = trecho.fim - trecho.inicio;
@@ -546,13 +600,19 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         cv::Vec3f soma(0, 0, 0);
         for (int i = de; i < ate; ++i)
             soma += lab[size_t(i)];
-        const cv::Vec3f cor = soma / float(ate - de);
+        achado.coresLab.push_back(soma / float(ate - de));
+    }
+    const Contraste contraste = ContrasteDasFaixas(achado.coresLab, modelo);
+    const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
+    const double comprimento = ultimo - primeiro;
+    for (size_t i = 0; i < trechos.size(); ++i) {
+        cv::Vec3f &cor = achado.coresLab[i];
+        cor = Aplica(contraste, cor, modelo);
         FaixaNaFoto faixa;
         faixa.probabilidades = ProbabilidadesDe(cor, modelo);
-        const double meio = (trecho.inicio + trecho.fim) / 2.0;
+        const double meio = (trechos[i].inicio + trechos[i].fim) / 2.0;
         faixa.posicao = (meio - primeiro) / comprimento;
         achado.faixas.push_back(faixa);
-        achado.coresLab.push_back(cor);
         achado.centros.push_back(eixo.inicio + ao_longo * float(meio / n));
     }
     achado.inicio = eixo.inicio + ao_longo * float(double(primeiro) / n);

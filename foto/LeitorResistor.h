@@ -19,8 +19,8 @@ struct ResistorAchado {
     cv::Point2f fim;
     std::vector<cv::Point2f> centros; // each band's centre
     std::vector<FaixaNaFoto> faixas;
-    // Each band's colour once the light is corrected (CIELAB, L 0 to 100): what the colour
-    // model is fitted to.
+    // Each band's colour once the light and the camera's contrast are corrected (CIELAB, L 0
+    // to 100): what the colour model is fitted to.
     std::vector<cv::Vec3f> coresLab;
     SinaisDoCorpo sinais;
 };
@@ -38,7 +38,7 @@ ResistorAchado LeAoLongo(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim
                          const ModeloCores &modelo);
 
 // The colour model's probabilities of the twelve colours for a band's colour (CIELAB, once the
-// light is corrected against the body).
+// light and the camera's contrast are corrected).
 ProbabilidadesCor ProbabilidadesDe(const cv::Vec3f &lab, const ModeloCores &modelo);
 
 } // namespace bandoro

@@ -50,8 +50,9 @@ cv::Scalar BgrDe(const CorLab &cor)
 }
 
 // The colour as the model's most distinct reference for it has it: the one farthest from
-// every other colour's references (one source's brown may lie near another's gold).
-cv::Scalar BgrDaCor(TIndiceCor cor)
+// every other colour's references (one source's brown may lie near another's gold), as a camera
+// of that `claridade` and `croma` renders it.
+cv::Scalar BgrDaCor(TIndiceCor cor, double claridade = 1, double croma = 1)
 {
     const auto distancia = [](const CorLab &a, const CorLab &b) {
         return std::hypot(a.L - b.L, a.a - b.a, a.b - b.b);
@@ -71,7 +72,13 @@ cv::Scalar BgrDaCor(TIndiceCor cor)
             melhor = &referencia;
         }
     }
-    return melhor ? BgrDe(melhor->lab) : cv::Scalar();
+    if (melhor == nullptr)
+        return {};
+    CorLab vista = melhor->lab;
+    vista.L = Modelo().corpo.L + (vista.L - Modelo().corpo.L) * claridade;
+    vista.a *= croma;
+    vista.b *= croma;
+    return BgrDe(vista);
 }
 
 struct Resistor {
@@ -82,6 +89,10 @@ struct Resistor {
     QString cores = QStringLiteral("Amarelo Violeta Laranja Dourado");
     // The body darker where it narrows to its caps, as a lit body is.
     bool sombraNasPontas = false;
+    // How the camera renders the bands once the light is corrected against the body: their
+    // lightness difference from the body's, and their a and b, times these.
+    double claridade = 1;
+    double croma = 1;
 };
 
 // The bands' places along the body, the tolerance band set apart.
@@ -125,7 +136,7 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
     const std::vector<float> posicoes = Posicoes(cores.size());
     for (size_t i = 0; i < cores.size(); ++i) {
         quadrilatero(r.centro + u * ((posicoes[i] - 0.5f) * r.comprimento), r.comprimento * 0.065f,
-                     r.grossura * 0.92f, BgrDaCor(cores[i]));
+                     r.grossura * 0.92f, BgrDaCor(cores[i], r.claridade, r.croma));
     }
 }
 
@@ -238,6 +249,8 @@ class TesteLeitorResistor : public QObject {
 private Q_SLOTS:
     void umResistor_data();
     void umResistor();
+    void outraCamera_data();
+    void outraCamera();
     void recorteJusto_data();
     void recorteJusto();
     void primeiroPlano_data();
@@ -294,6 +307,42 @@ void TesteLeitorResistor::umResistor()
     resistor.centro = {330, 250};
     resistor.graus = graus;
     resistor.cores = cores;
+    ConfereUmResistor(imagem, resistor);
+}
+
+void TesteLeitorResistor::outraCamera_data()
+{
+    QTest::addColumn<double>("claridade");
+    QTest::addColumn<double>("croma");
+    QTest::addColumn<QString>("cores");
+
+    // A bright photo with a steep tone curve: dark paints darker, all of them greyer (a gold
+    // band so pale is the body's own colour darkened, its cap's shading at an end).
+    QTest::newRow("escura-e-palida-marrom-preto-vermelho-prata")
+        << 1.3 << 0.7 << "Marrom Preto Vermelho Prata";
+    QTest::newRow("escura-e-palida-vermelho-violeta-vermelho")
+        << 1.3 << 0.7 << "Vermelho Violeta Vermelho";
+    // A dim light box: paints lighter and more colourful (read right without the fit too: the
+    // fit must not take them for darker paints).
+    QTest::newRow("clara-e-viva-marrom-vermelho-laranja-dourado")
+        << 0.75 << 1.35 << "Marrom Vermelho Laranja Dourado";
+}
+
+// A camera that renders colours with another contrast or colourfulness than the one the colour
+// model was fitted on: the bands of one body, together, tell how.
+void TesteLeitorResistor::outraCamera()
+{
+    QFETCH(double, claridade);
+    QFETCH(double, croma);
+    QFETCH(QString, cores);
+
+    cv::Mat imagem = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    resistor.graus = 15;
+    resistor.cores = cores;
+    resistor.claridade = claridade;
+    resistor.croma = croma;
     ConfereUmResistor(imagem, resistor);
 }
 
