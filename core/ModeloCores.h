@@ -1,8 +1,8 @@
 // The photo reader's colour model: how each band colour looks once the light is corrected
 // against the resistor's body (and the camera's contrast against its bands), the reader's
-// fitted parameters and the confidence's calibration. It is data, fitted by bench/gera_modelo to labelled photos and shipped as a
-// table (foto/modelo/cores.tsv) that the reader loads; written and read here, so that the
-// fitting and the reader share one format.
+// fitted parameters and the confidence's calibration. It is data, fitted by bench/gera_modelo to
+// labelled photos and shipped as a table (foto/modelo/cores.tsv) that the reader loads; written and
+// read here, so that the fitting and the reader share one format.
 #pragma once
 
 #include "core/LeituraFoto.h"
