@@ -313,6 +313,26 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     return candidatos;
 }
 
+double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas)
+{
+    if (faixas.size() < 3 || faixas.size() > size_t(MaximoFaixas))
+        return 0;
+    double pesos = 0, total = 0;
+    for (const bool invertido : {false, true}) {
+        std::vector<double> posicoes;
+        for (const FaixaNaFoto &faixa : faixas)
+            posicoes.push_back(invertido ? 1 - faixa.posicao : faixa.posicao);
+        if (invertido)
+            std::reverse(posicoes.begin(), posicoes.end());
+        pesos += PesoDaPosicao(posicoes);
+        std::vector<CandidatoFoto> candidatos;
+        Enumera(faixas, invertido, candidatos);
+        for (const CandidatoFoto &candidato : candidatos)
+            total += candidato.confianca;
+    }
+    return pesos > 0 ? total / pesos : 0;
+}
+
 std::vector<std::optional<TIndiceCor>> CoresAoLongoDoCorpo(const std::vector<FaixaNaFoto> &faixas,
                                                            const CandidatoFoto *leitura)
 {

@@ -116,6 +116,11 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
                                       const CalibracaoConfianca &calibracao,
                                       VetorCerteza *sinais = nullptr);
 
+// How well the bands read as some valid code: the scores of its valid readings, each direction
+// weighed by how much the bands' places favour it. A reader compares by it the ways one body may
+// be cut into bands (a cap taken for a band or not).
+double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas);
+
 // Each band's colour in the order the bands lie on the body, from its first end: the
 // reading's colour when it has one for every band (taken from its other end when it reads the
 // bands the other way), else the colour the user gave the band, else none.

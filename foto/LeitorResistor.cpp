@@ -13,8 +13,9 @@
 //      scaled so that the body takes the colour model's body colour (white balance and
 //      exposure in one);
 //   4. the stretches that differ from the body by more than the model's threshold are the
-//      bands, but for the shading where the body narrows to a cap (darker body at an end), and
-//      each band's colour, compared with the model, gives its probabilities.
+//      bands, the one at either end left out when the others then read more like a code (a cap
+//      or its shading taken for a band), and each band's colour, compared with the model, gives
+//      its probabilities.
 #include "foto/LeitorResistor.h"
 
 #include "core/CodigoFaixas.h"
@@ -55,6 +56,10 @@ constexpr double IrregularidadeInvisivel = 2.3;
 constexpr float ProporcaoDoCorpo = 3.5f;
 // A pixel this near the background's colour (BGR, 0-255) is background.
 constexpr float DistanciaFundo = 40;
+// What a cut of the body into bands that leaves out the band at one end weighs against the cut
+// that keeps it: a band found is likelier a band than a cap, and the code (a valid value of its
+// series) settles the rest.
+constexpr double FatorSemPonta = 0.5;
 
 bool Cancelado(const std::atomic<bool> *cancelado)
 {
@@ -489,6 +494,42 @@ double NitidezDoPerfil(const std::vector<cv::Vec3f> &lab, int primeiro, int ulti
     return contraste > 0 ? std::min(1.0, double(degrau / contraste)) : 0;
 }
 
+// One way of cutting a body into bands, read: each band's colour under the contrast in which
+// they look most like paints, its probabilities and its place along the body (`comprimento`
+// samples of the profile `lab` from `primeiro`).
+struct Corte {
+    std::vector<Trecho> trechos;
+    std::vector<cv::Vec3f> cores;
+    std::vector<FaixaNaFoto> faixas;
+};
+
+Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, int primeiro,
+              double comprimento, const ModeloCores &modelo)
+{
+    Corte corte{std::move(trechos), {}, {}};
+    for (const Trecho &trecho : corte.trechos) {
+        // The band's middle half: its edges blend with the body.
+        const int largura = trecho.fim - trecho.inicio;
+        const int de = trecho.inicio + largura / 4;
+        const int ate = std::max(de + 1, trecho.fim - largura / 4);
+        cv::Vec3f soma(0, 0, 0);
+        for (int i = de; i < ate; ++i)
+            soma += lab[size_t(i)];
+        corte.cores.push_back(soma / float(ate - de));
+    }
+    const Contraste contraste = ContrasteDasFaixas(corte.cores, modelo);
+    for (size_t i = 0; i < corte.trechos.size(); ++i) {
+        cv::Vec3f &cor = corte.cores[i];
+        cor = Aplica(contraste, cor, modelo);
+        FaixaNaFoto faixa;
+        faixa.probabilidades = ProbabilidadesDe(cor, modelo);
+        const double meio = (corte.trechos[i].inicio + corte.trechos[i].fim) / 2.0;
+        faixa.posicao = (meio - primeiro) / comprimento;
+        corte.faixas.push_back(faixa);
+    }
+    return corte;
+}
+
 // Reads one body: its profile, the light, the bands, and what says how readable it is (among
 // that, how far its stretches between bands are from its colour). No bands when fewer than
 // three are found.
@@ -550,8 +591,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         limiar *= 1.15f;
         trechos = faixasAcima(limiar);
     }
-    // The shading where the body narrows to its caps is darker body, not a band; a band at an
-    // end of that colour is dropped, while three are left.
+    // The shading where the body narrows to its caps is darker body of its own colour.
     const auto sombra = [&](const Trecho &trecho) {
         cv::Vec3f soma(0, 0, 0);
         for (int i = trecho.inicio; i < trecho.fim; ++i)
@@ -560,19 +600,19 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
         return cor[0] + cor[1] + cor[2] < corpo[0] + corpo[1] + corpo[2] &&
                Distancia(Cromaticidade(cor), Cromaticidade(corpo)) < modelo.limiarSombra;
     };
-    // The shading is no unevenness of the body either: the stretches between bands are
-    // measured inside it.
-    int deDentro = primeiro + margem, ateDentro = ultimo - margem;
-    while (trechos.size() > 3 && sombra(trechos.front())) {
-        deDentro = std::max(deDentro, trechos.front().fim);
-        trechos.erase(trechos.begin());
-    }
-    while (trechos.size() > 3 && sombra(trechos.back())) {
-        ateDentro = std::min(ateDentro, trechos.back().inicio);
-        trechos.pop_back();
-    }
     if (trechos.size() < 3)
         return achado;
+    // The shading is no unevenness of the body: the stretches between bands are measured inside
+    // it (while three bands are left between).
+    int deDentro = primeiro + margem, ateDentro = ultimo - margem;
+    for (size_t de = 0, ate = trechos.size(); ate - de > 3;) {
+        if (sombra(trechos[de]))
+            deDentro = std::max(deDentro, trechos[de++].fim);
+        else if (sombra(trechos[ate - 1]))
+            ateDentro = std::min(ateDentro, trechos[--ate].inicio);
+        else
+            break;
+    }
     double irregularidade = 0;
     int entreFaixas = 0;
     for (int i = deDentro, t = 0; i < ateDentro; ++i) {
@@ -592,29 +632,31 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     achado.sinais.luz = double(corpo[0] + corpo[1] + corpo[2]) / (3 * 255);
     achado.sinais.irregularidade = irregularidade;
 
-    for (const Trecho &trecho : trechos) {
-        // The band's middle half: its edges blend with the body.
-        const int largura = trecho.fim - trecho.inicio;
-        const int de = trecho.inicio + largura / 4;
-        const int ate = std::max(de + 1, trecho.fim - largura / 4);
-        cv::Vec3f soma(0, 0, 0);
-        for (int i = de; i < ate; ++i)
-            soma += lab[size_t(i)];
-        achado.coresLab.push_back(soma / float(ate - de));
-    }
-    const Contraste contraste = ContrasteDasFaixas(achado.coresLab, modelo);
-    const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     const double comprimento = ultimo - primeiro;
-    for (size_t i = 0; i < trechos.size(); ++i) {
-        cv::Vec3f &cor = achado.coresLab[i];
-        cor = Aplica(contraste, cor, modelo);
-        FaixaNaFoto faixa;
-        faixa.probabilidades = ProbabilidadesDe(cor, modelo);
-        const double meio = (trechos[i].inicio + trechos[i].fim) / 2.0;
-        faixa.posicao = (meio - primeiro) / comprimento;
-        achado.faixas.push_back(faixa);
-        achado.centros.push_back(eixo.inicio + ao_longo * float(meio / n));
+    const auto le = [&](std::vector<Trecho> trechos) {
+        return LeCorte(lab, std::move(trechos), primeiro, comprimento, modelo);
+    };
+    // The band at either end may be a cap (its shading, or a cap of another colour): the body is
+    // read without it too, and the cut whose bands read most like a code is kept.
+    Corte corte = le(trechos);
+    double melhor = PesoDasFaixas(corte.faixas);
+    for (const auto &[semPrimeira, semUltima] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+        if (int(trechos.size()) - semPrimeira - semUltima < 3)
+            continue;
+        Corte outro = le({trechos.begin() + semPrimeira, trechos.end() - semUltima});
+        const double peso =
+            PesoDasFaixas(outro.faixas) * std::pow(FatorSemPonta, semPrimeira + semUltima);
+        if (peso > melhor) {
+            melhor = peso;
+            corte = std::move(outro);
+        }
     }
+    const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
+    achado.coresLab = std::move(corte.cores);
+    achado.faixas = std::move(corte.faixas);
+    for (const Trecho &trecho : corte.trechos)
+        achado.centros.push_back(eixo.inicio +
+                                 ao_longo * float((trecho.inicio + trecho.fim) / 2.0 / n));
     achado.inicio = eixo.inicio + ao_longo * float(double(primeiro) / n);
     achado.fim = eixo.inicio + ao_longo * float(double(ultimo) / n);
     return achado;

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 
 using namespace bandoro;
 
@@ -87,8 +88,10 @@ struct Resistor {
     float comprimento = 240;
     float grossura = 70;
     QString cores = QStringLiteral("Amarelo Violeta Laranja Dourado");
-    // The body darker where it narrows to its caps, as a lit body is.
+    // The body darker where it narrows to its caps, as a lit body is, or at its first end a
+    // stripe of this colour instead (a cap's rim, a smear of glue).
     bool sombraNasPontas = false;
+    std::optional<TIndiceCor> tampa;
     // How the camera renders the bands once the light is corrected against the body: their
     // lightness difference from the body's, and their a and b, times these.
     double claridade = 1;
@@ -131,6 +134,10 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
             quadrilatero(r.centro + u * ((posicao - 0.5f) * r.comprimento), r.comprimento * 0.05f,
                          r.grossura * 0.92f, bege * 0.7);
         }
+    }
+    if (r.tampa) {
+        quadrilatero(r.centro - u * (0.4f * r.comprimento), r.comprimento * 0.05f,
+                     r.grossura * 0.92f, BgrDaCor(*r.tampa));
     }
     const std::vector<TIndiceCor> cores = Cores(r.cores);
     const std::vector<float> posicoes = Posicoes(cores.size());
@@ -384,16 +391,26 @@ void TesteLeitorResistor::primeiroPlano_data()
     QTest::addColumn<QSizeF>("corpo"); // length and thickness
     QTest::addColumn<double>("graus");
     QTest::addColumn<QString>("cores");
+    QTest::addColumn<QString>("tampa"); // the stripe at the first end, or none: shading
 
     // A close-up: the body across the whole image, its leads cut off at the edges.
     QTest::newRow("primeiro-plano-20-graus") << false << QSize(400, 260) << QSizeF(360, 110) << 20.0
-                                             << "Amarelo Violeta Laranja Dourado";
+                                             << "Amarelo Violeta Laranja Dourado" << QString();
     QTest::newRow("primeiro-plano-movimentado-100-graus")
         << true << QSize(260, 400) << QSizeF(360, 110) << 100.0
-        << "Marrom Preto Preto Vermelho Marrom";
+        << "Marrom Preto Preto Vermelho Marrom" << QString();
     // A body at a usual distance, darker by its caps: the shading is no band.
     QTest::newRow("de-longe-sombra-nas-pontas")
-        << false << QSize(640, 480) << QSizeF(240, 70) << 0.0 << "Vermelho Vermelho Marrom Dourado";
+        << false << QSize(640, 480) << QSizeF(240, 70) << 0.0 << "Vermelho Vermelho Marrom Dourado"
+        << QString();
+    // A stripe at an end that is no shading, read as a band it would make a value outside the
+    // tolerance's series (847 kΩ ±5 %, 21 kΩ ±5 %): a cap, not a band.
+    QTest::newRow("primeiro-plano-tampa-cinza")
+        << false << QSize(400, 260) << QSizeF(360, 110) << 20.0 << "Amarelo Violeta Laranja Dourado"
+        << "Cinza";
+    QTest::newRow("de-longe-tampa-vermelha")
+        << false << QSize(640, 480) << QSizeF(240, 70) << 0.0 << "Marrom Preto Vermelho Dourado"
+        << "Vermelho";
 }
 
 void TesteLeitorResistor::primeiroPlano()
@@ -403,6 +420,7 @@ void TesteLeitorResistor::primeiroPlano()
     QFETCH(QSizeF, corpo);
     QFETCH(double, graus);
     QFETCH(QString, cores);
+    QFETCH(QString, tampa);
 
     const cv::Size lados(tamanho.width(), tamanho.height());
     cv::Mat imagem = movimentado ? FundoMovimentado(lados) : FundoBranco(lados);
@@ -412,7 +430,9 @@ void TesteLeitorResistor::primeiroPlano()
     resistor.grossura = float(corpo.height());
     resistor.graus = graus;
     resistor.cores = cores;
-    resistor.sombraNasPontas = true;
+    resistor.sombraNasPontas = tampa.isEmpty();
+    if (!tampa.isEmpty())
+        resistor.tampa = Cores(tampa).front();
     ConfereUmResistor(imagem, resistor);
 }
 

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void quantos();
     void contagemImpossivel_data();
     void contagemImpossivel();
+    void pesoDasFaixas();
     void coresAoLongoDoCorpo_data();
     void coresAoLongoDoCorpo();
     void sinaisDaLeitura_data();
@@ -266,6 +267,22 @@ void TesteLeituraFoto::contagemImpossivel()
         posicoes.push_back((i + 1.0) / (n + 1.0));
     QVERIFY(
         Candidatos(Faixas(lidas, posicoes), Sentido::QualquerUm, 10, {}, SemCalibracao).empty());
+}
+
+// What a reader compares ways of cutting a body into bands by: how much they read as a code.
+void TesteLeituraFoto::pesoDasFaixas()
+{
+    const double doSerie =
+        PesoDasFaixas(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada));
+    // 1.4 kΩ is no value of the E24 series a ±5 % resistor is made in.
+    QVERIFY(doSerie >
+            PesoDasFaixas(Faixas("Marrom Amarelo Vermelho Dourado", ToleranciaAfastada)) * 2);
+    // Which end the bands are listed from changes nothing.
+    QCOMPARE(
+        PesoDasFaixas(DoOutroLado(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada))),
+        doSerie);
+    // Sure bands that make no code: only their unlikely colours do.
+    QVERIFY(PesoDasFaixas(Faixas("Preto Preto Preto Preto", Uniformes, 0.99)) < doSerie / 1000);
 }
 
 void TesteLeituraFoto::coresAoLongoDoCorpo_data()
