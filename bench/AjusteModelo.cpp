@@ -343,6 +343,7 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         }
     }
     ModeloAjustado ajustado{ModeloInicial()};
+    ajustado.modelo.cortePeloCodigo = false;
     ajustado.modelo.limiarFaixa = AjustaLimiar(leitor, fotos, ajustado.modelo,
                                                &ModeloCores::limiarFaixa, {9, 11, 14, 17, 21});
     ajustado.modelo.limiarSombra = AjustaLimiar(leitor, fotos, ajustado.modelo,
@@ -353,6 +354,7 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         AjustaCores(passo, ajustado.modelo);
         ajustado.fotosUsadas = passo.usadas;
     }
+    ajustado.modelo.cortePeloCodigo = true;
     if (!PastaDosAjustes().isEmpty())
         ajustado = GuardaAjuste(fontes, ajustado);
     leitor.usaModelo(ajustado.modelo);

@@ -179,7 +179,7 @@ VetorCerteza VetorDaLeitura(const std::vector<FaixaNaFoto> &faixas, const Sinais
 
     VetorCerteza v{};
     v[Sinal::Constante] = 1;
-    v[Sinal::Parte] = Logit(parte);
+    v[Sinal::Parte] = Logit(parte * corpo.parteDoCorte);
     v[Sinal::Margem] = margem;
     v[Sinal::SentidoClaro] =
         doOutro > 0 ? std::min(MargemMaxima, std::log(doSentido / doOutro)) : MargemMaxima;

@@ -54,6 +54,9 @@ struct SinaisDoCorpo {
     double luz = 1; // the body's brightness before the light is corrected, 0 to 1
     // How far the stretches between bands are from the body's colour, on average (CIE76).
     double irregularidade = 0;
+    // The share of the bands as cut (with or without a band at either end, PesoDasFaixas) in
+    // the weight of every way the body was cut: 1 when no other was likely.
+    double parteDoCorte = 1;
 };
 
 // What the first reading's confidence is computed from, as indices into a VetorCerteza;
@@ -61,7 +64,8 @@ struct SinaisDoCorpo {
 namespace Sinal {
 enum : std::size_t {
     Constante,
-    Parte,          // logit of the first reading's share of all the readings' scores
+    Parte,          // logit of the first reading's share of all the readings' scores, of
+                    // every way the body was cut
     Margem,         // the least sure band: log of its likeliest colour over the next
     SentidoClaro,   // log of the likelier direction's scores over the other's
     Espacamento,    // how unevenly the bands are spaced (the tolerance's gap left out)

@@ -37,11 +37,16 @@ struct ModeloCores {
     double limiarFaixa;
     // A band found at either end of the body, darker than the body and of its colour within
     // this distance in chromaticity (each channel over the three's sum), is the shading where
-    // the body narrows to its cap, not a band; 0 keeps every band.
+    // the body narrows to its cap: the body's evenness is measured inside it, and a fit leaves
+    // it out of the bands (0: nothing is shading).
     double limiarSombra;
     // Softens the colour probabilities (above 1) or sharpens them.
     double temperatura;
     CalibracaoConfianca calibracao;
+    // How a body is cut into bands: the band at either end left out when the others then read
+    // more like a code (reading), or only the caps' shading left out (fitting: the bands a fit
+    // learns the colours from must not be chosen by the colours it is fitting). Not in the file.
+    bool cortePeloCodigo = true;
 };
 
 // The starting point of a fit, set by hand before any photo was measured: a typical look of

@@ -602,17 +602,19 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     };
     if (trechos.size() < 3)
         return achado;
-    // The shading is no unevenness of the body: the stretches between bands are measured inside
-    // it (while three bands are left between).
-    int deDentro = primeiro + margem, ateDentro = ultimo - margem;
-    for (size_t de = 0, ate = trechos.size(); ate - de > 3;) {
-        if (sombra(trechos[de]))
-            deDentro = std::max(deDentro, trechos[de++].fim);
-        else if (sombra(trechos[ate - 1]))
-            ateDentro = std::min(ateDentro, trechos[--ate].inicio);
-        else
-            break;
-    }
+    // The bands from `deSombra` to `ateSombra` are clear of the shading (while three are left);
+    // the shading is no unevenness of the body: the stretches between bands are measured inside
+    // it.
+    size_t deSombra = 0, ateSombra = trechos.size();
+    while (ateSombra - deSombra > 3 && sombra(trechos[deSombra]))
+        ++deSombra;
+    while (ateSombra - deSombra > 3 && sombra(trechos[ateSombra - 1]))
+        --ateSombra;
+    const int deDentro =
+        deSombra > 0 ? std::max(primeiro + margem, trechos[deSombra - 1].fim) : primeiro + margem;
+    const int ateDentro = ateSombra < trechos.size()
+                              ? std::min(ultimo - margem, trechos[ateSombra].inicio)
+                              : ultimo - margem;
     double irregularidade = 0;
     int entreFaixas = 0;
     for (int i = deDentro, t = 0; i < ateDentro; ++i) {
@@ -638,19 +640,25 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     };
     // The band at either end may be a cap (its shading, or a cap of another colour): the body is
     // read without it too, and the cut whose bands read most like a code is kept.
-    Corte corte = le(trechos);
-    double melhor = PesoDasFaixas(corte.faixas);
+    Corte corte = le(modelo.cortePeloCodigo
+                         ? trechos
+                         : std::vector<Trecho>(trechos.begin() + std::ptrdiff_t(deSombra),
+                                               trechos.begin() + std::ptrdiff_t(ateSombra)));
+    double melhor = PesoDasFaixas(corte.faixas), total = melhor;
     for (const auto &[semPrimeira, semUltima] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
-        if (int(trechos.size()) - semPrimeira - semUltima < 3)
+        if (!modelo.cortePeloCodigo || int(trechos.size()) - semPrimeira - semUltima < 3)
             continue;
         Corte outro = le({trechos.begin() + semPrimeira, trechos.end() - semUltima});
         const double peso =
             PesoDasFaixas(outro.faixas) * std::pow(FatorSemPonta, semPrimeira + semUltima);
+        total += peso;
         if (peso > melhor) {
             melhor = peso;
             corte = std::move(outro);
         }
     }
+    if (total > 0)
+        achado.sinais.parteDoCorte = melhor / total;
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     achado.coresLab = std::move(corte.cores);
     achado.faixas = std::move(corte.faixas);
