@@ -262,8 +262,6 @@ private Q_SLOTS:
     void recorteJusto();
     void primeiroPlano_data();
     void primeiroPlano();
-    void corteDoAjuste_data();
-    void corteDoAjuste();
     void doisResistores();
     void regiao();
     void semResistor_data();
@@ -436,40 +434,18 @@ void TesteLeitorResistor::primeiroPlano()
     if (!tampa.isEmpty())
         resistor.tampa = Cores(tampa).front();
     ConfereUmResistor(imagem, resistor);
-}
+    if (QTest::currentTestFailed())
+        return;
 
-void TesteLeitorResistor::corteDoAjuste_data()
-{
-    QTest::addColumn<QString>("tampa");
-    QTest::addColumn<int>("faixas");
-
-    QTest::newRow("sombra-nas-pontas") << QString() << 4;
-    QTest::newRow("tampa-cinza") << "Cinza" << 5;
-}
-
-// While a model is fitted, the bands are cut by the shading alone, never by the colours being
-// fitted: the shading at the caps is left out, a stripe of another colour kept.
-void TesteLeitorResistor::corteDoAjuste()
-{
-    QFETCH(QString, tampa);
-    QFETCH(int, faixas);
-
-    cv::Mat imagem = FundoBranco({400, 260});
-    Resistor resistor;
-    resistor.centro = {200, 130};
-    resistor.comprimento = 360;
-    resistor.grossura = 110;
-    resistor.graus = 20;
-    resistor.sombraNasPontas = tampa.isEmpty();
-    if (!tampa.isEmpty())
-        resistor.tampa = Cores(tampa).front();
-    Desenha(imagem, resistor);
+    // While a model is fitted, the bands are cut by the shading alone, never by the colours being
+    // fitted: the shading is left out, a stripe of another colour kept.
     ModeloCores doAjuste = Modelo();
     doAjuste.cortePeloCodigo = false;
-    const std::vector<ResistorAchado> achados =
+    const std::vector<ResistorAchado> noAjuste =
         AchaResistores(imagem, cv::Rect(), doAjuste, nullptr);
-    QVERIFY(!achados.empty());
-    QCOMPARE(int(achados.front().faixas.size()), faixas);
+    QVERIFY(!noAjuste.empty());
+    QCOMPARE(noAjuste.front().faixas.size(),
+             size_t(cores.count(u' ') + 1 + (tampa.isEmpty() ? 0 : 1)));
 }
 
 void TesteLeitorResistor::doisResistores()
