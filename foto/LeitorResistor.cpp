@@ -635,11 +635,12 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     achado.sinais.irregularidade = irregularidade;
 
     const double comprimento = ultimo - primeiro;
-    const auto le = [&](std::vector<Trecho> trechos) {
-        return LeCorte(lab, std::move(trechos), primeiro, comprimento, modelo);
+    const auto le = [&](std::vector<Trecho> cortados) {
+        return LeCorte(lab, std::move(cortados), primeiro, comprimento, modelo);
     };
     // The band at either end may be a cap (its shading, or a cap of another colour): the body is
-    // read without it too, and the cut whose bands read most like a code is kept.
+    // read without it too, and the cut whose bands read most like a code is kept. While a model
+    // is fitted, only the shading is left out (ModeloCores::cortePeloCodigo).
     Corte corte = le(modelo.cortePeloCodigo
                          ? trechos
                          : std::vector<Trecho>(trechos.begin() + std::ptrdiff_t(deSombra),
