@@ -112,9 +112,10 @@ std::vector<Opcao> OpcoesDaFaixa(const FaixaNaFoto &faixa)
     return opcoes;
 }
 
-// Every valid reading of the bands in one order, with its score.
-void Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
-             std::vector<CandidatoFoto> &candidatos)
+// Every valid reading of the bands in one order, with its score; returns the weight the bands'
+// places gave that order, a factor of every score.
+double Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
+               std::vector<CandidatoFoto> &candidatos)
 {
     std::vector<FaixaNaFoto> ordem = faixas;
     std::vector<double> posicoes;
@@ -141,6 +142,7 @@ void Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
         }
     };
     escolhe(0, 1.0);
+    return pesoPosicao;
 }
 
 double Logit(double p)
@@ -317,19 +319,11 @@ double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas)
 {
     if (faixas.size() < 3 || faixas.size() > size_t(MaximoFaixas))
         return 0;
-    double pesos = 0, total = 0;
-    for (const bool invertido : {false, true}) {
-        std::vector<double> posicoes;
-        for (const FaixaNaFoto &faixa : faixas)
-            posicoes.push_back(invertido ? 1 - faixa.posicao : faixa.posicao);
-        if (invertido)
-            std::reverse(posicoes.begin(), posicoes.end());
-        pesos += PesoDaPosicao(posicoes);
-        std::vector<CandidatoFoto> candidatos;
-        Enumera(faixas, invertido, candidatos);
-        for (const CandidatoFoto &candidato : candidatos)
-            total += candidato.confianca;
-    }
+    std::vector<CandidatoFoto> candidatos;
+    const double pesos = Enumera(faixas, false, candidatos) + Enumera(faixas, true, candidatos);
+    double total = 0;
+    for (const CandidatoFoto &candidato : candidatos)
+        total += candidato.confianca;
     return pesos > 0 ? total / pesos : 0;
 }
 
