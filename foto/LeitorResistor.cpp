@@ -532,9 +532,10 @@ Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, in
 
 // Reads one body: its profile, the light, the bands, and what says how readable it is (among
 // that, how far its stretches between bands are from its colour). No bands when fewer than
-// three are found.
+// three are found, nor, when `deUmaCor`, when the body is not of one colour between them (a
+// patch of background, not a resistor): that is known before its bands are read.
 ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRect &retangulo,
-                       const cv::Vec3f *fundo, const ModeloCores &modelo)
+                       const cv::Vec3f *fundo, const ModeloCores &modelo, bool deUmaCor)
 {
     ResistorAchado achado;
     achado.corpo = retangulo;
@@ -628,6 +629,8 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     if (entreFaixas == 0)
         return achado;
     irregularidade /= entreFaixas;
+    if (deUmaCor && irregularidade > IrregularidadeMaxima)
+        return achado;
 
     achado.sinais.grossura = eixo.grossura;
     achado.sinais.nitidez = NitidezDoPerfil(lab, primeiro, ultimo, labCorpo);
@@ -671,12 +674,6 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     return achado;
 }
 
-// Bands found on a body of one colour between them: a resistor, not a patch of background.
-bool DeUmaCor(const ResistorAchado &achado)
-{
-    return !achado.faixas.empty() && achado.sinais.irregularidade <= IrregularidadeMaxima;
-}
-
 } // namespace
 
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
@@ -714,8 +711,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         const float ampliacao = float(1 / escala);
         const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
                                         corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo);
-        if (DeUmaCor(achado))
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo, true);
+        if (!achado.faixas.empty())
             lidos.push_back(std::move(achado));
     }
     const auto irregularidade = [](const ResistorAchado &achado) {
@@ -742,8 +739,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     if (achados.empty() && !Cancelado(cancelado)) {
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
                                       cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo);
-        if (DeUmaCor(achado))
+        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo, true);
+        if (!achado.faixas.empty())
             achados.push_back(std::move(achado));
     }
 
@@ -770,7 +767,7 @@ ResistorAchado LeAoLongo(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim
     const float angulo = float(std::atan2(ao_longo.y, ao_longo.x) * 180 / CV_PI);
     const cv::RotatedRect retangulo((inicio + fim) * 0.5f, cv::Size2f(comprimento, eixo.grossura),
                                     angulo);
-    return LeCorpo(bgr, eixo, retangulo, nullptr, modelo);
+    return LeCorpo(bgr, eixo, retangulo, nullptr, modelo, false);
 }
 
 } // namespace bandoro
