@@ -1,12 +1,14 @@
 // The road of a photo through the reader:
 //   1. a copy LadoDeteccao pixels on its longer side is split into body candidates: the
 //      pixels of a body's colour (beige), the pixels unlike the photo's commonest colour (a
-//      body of any colour on a plain background) and the pixels like it (a close-up whose body
-//      is the commonest colour), each mask closed over the bands and opened to cut the leads
-//      away; elongated, solid blobs may be bodies, even running from edge to edge (a close-up
-//      cuts the leads off). Each is read (steps 2 to 4) and kept if its stretches between
-//      bands are of one colour; of places that overlap, the most uniform. With none, the
-//      image (or the region) is read as a tight crop of one body;
+//      body of any colour on a plain background), the pixels unlike the background around
+//      them (a background lit unevenly; only blobs clear of the image's edges), and the pixels
+//      like the commonest colour (a close-up whose body is the commonest colour), each mask
+//      closed over the bands and opened to cut the leads away; elongated, solid blobs may be
+//      bodies, even running from edge to edge (a close-up cuts the leads off). Each is read
+//      (steps 2 to 4) and kept if its stretches between bands are of one colour; of places
+//      that overlap, the most uniform. With none, the image (or the region) is read as a tight
+//      crop of one body;
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
@@ -111,16 +113,40 @@ cv::Mat MascaraBege(const cv::Mat &lab, const cv::Vec3b &fundo)
     return mascara;
 }
 
-// The pixels far from the background's colour (about 12 CIELAB units).
-cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo)
+// The pixels far from the background (about 12 CIELAB units): `fundo` one colour, or one for
+// every pixel.
+cv::Mat MascaraLongeDo(const cv::Mat &lab, cv::InputArray fundo)
 {
     cv::Mat diferenca;
-    cv::absdiff(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), diferenca);
+    cv::absdiff(lab, fundo, diferenca);
     cv::Mat distancia;
     cv::transform(diferenca, distancia, cv::Matx13f(0.4f, 1, 1));
     cv::Mat mascara;
     cv::threshold(distancia, mascara, 16, 255, cv::THRESH_BINARY);
     return mascara;
+}
+
+// The pixels far from the background's colour.
+cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo)
+{
+    return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]));
+}
+
+// The pixels far from the background around them, the background taken as the median over a
+// coarse grid: where the light falls off across a sheet of paper, most of the sheet is far from
+// its commonest colour, and a small body joins it as one blob.
+cv::Mat MascaraForaDoFundoLocal(const cv::Mat &lab)
+{
+    // Cells of about a twenty-fourth of the image, the median over five by five of them: wider
+    // than all but the largest bodies, which the other masks find.
+    constexpr int Celulas = 24;
+    constexpr int Mediana = 5;
+    cv::Mat grade;
+    cv::resize(lab, grade, cv::Size(Celulas, Celulas), 0, 0, cv::INTER_AREA);
+    cv::medianBlur(grade, grade, Mediana);
+    cv::Mat fundo;
+    cv::resize(grade, fundo, lab.size(), 0, 0, cv::INTER_LINEAR);
+    return MascaraLongeDo(lab, fundo);
 }
 
 // An image's size times `escala`, never without a row or a column: a photo may be far longer
@@ -142,10 +168,19 @@ float Comprimento(const cv::RotatedRect &retangulo)
     return std::max(retangulo.size.width, retangulo.size.height);
 }
 
+// Whether a blob's enclosing box reaches the edge of an image of `tamanho`.
+bool TocaABorda(const cv::Rect &caixa, cv::Size tamanho)
+{
+    return caixa.x <= 0 || caixa.y <= 0 || caixa.br().x >= tamanho.width ||
+           caixa.br().y >= tamanho.height;
+}
+
 // The elongated, solid blobs of a mask, at five sizes of body (the largest a close-up's), since
 // neither a body's thickness nor its leads' is known: closed over the bands (up to half the
 // thickness wide), then opened to cut away the leads (up to a third of it thick) and the noise.
-void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
+// With `longeDaBorda`, only blobs clear of the image's edges: a mask of what differs from the
+// background around it sees the edge of a table or a light box as such a blob.
+void AchaCorpos(const cv::Mat &mascara, bool longeDaBorda, std::vector<Corpo> &corpos)
 {
     const int lado = std::max(mascara.cols, mascara.rows);
     // Each size is looked for on a copy where such a body is about this thick, so that the
@@ -168,6 +203,8 @@ void AchaCorpos(const cv::Mat &mascara, std::vector<Corpo> &corpos)
         for (const std::vector<cv::Point> &contorno : contornos) {
             const double area = cv::contourArea(contorno);
             if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
+                continue;
+            if (longeDaBorda && TocaABorda(cv::boundingRect(contorno), limpa.size()))
                 continue;
             const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
             const float comprido = Comprimento(retangulo);
@@ -193,13 +230,14 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
 {
     std::vector<Corpo> corpos;
     const cv::Vec3b fundo = CorDominante(lab);
-    AchaCorpos(MascaraBege(lab, fundo), corpos);
+    AchaCorpos(MascaraBege(lab, fundo), false, corpos);
     const cv::Mat foraDoFundo = MascaraForaDoFundo(lab, fundo);
-    AchaCorpos(foraDoFundo, corpos);
+    AchaCorpos(foraDoFundo, false, corpos);
+    AchaCorpos(MascaraForaDoFundoLocal(lab), true, corpos);
     // In a close-up on a busy table the body's colour may be the commonest.
     cv::Mat noFundo;
     cv::bitwise_not(foraDoFundo, noFundo);
-    AchaCorpos(noFundo, corpos);
+    AchaCorpos(noFundo, false, corpos);
     std::sort(corpos.begin(), corpos.end(),
               [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
     if (corpos.size() > size_t(CorposTentados))

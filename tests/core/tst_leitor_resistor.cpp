@@ -1,8 +1,9 @@
 // The photo reader on images drawn here: a beige body with its bands and leads, at several
-// angles, on a plain and on a busy background, as a tight crop, as a close-up, two at once, and
-// images with no resistor at all. The band colours are drawn as the colour model knows them once
-// the light is corrected (the body is drawn in the model's body colour), so that these tests check
-// the finding of bodies and bands and the reading, and the benchmark the colours of real photos.
+// angles, on a plain and on a busy background, under a lamp's uneven light, as a tight crop, as
+// a close-up, two at once, and images with no resistor at all. The band colours are drawn as the
+// colour model knows them once the light is corrected (the body is drawn in the model's body
+// colour), so that these tests check the finding of bodies and bands and the reading, and the
+// benchmark the colours of real photos.
 #include "NomesDasCores.h"
 
 #include "contratos/LeitorFoto.h"
@@ -174,6 +175,22 @@ cv::Mat FundoBranco(cv::Size tamanho)
     return cv::Mat(tamanho, CV_8UC3, cv::Scalar(245, 245, 245));
 }
 
+// The light of a lamp beside the scene: bright and a little warm at one corner, falling off to
+// half, and grey, at the opposite one, as a phone photo under a desk lamp has it.
+void IluminaDeUmCanto(cv::Mat &imagem)
+{
+    for (int y = 0; y < imagem.rows; ++y) {
+        for (int x = 0; x < imagem.cols; ++x) {
+            const double luz = 1 - 0.5 * (double(x) / imagem.cols + double(y) / imagem.rows);
+            const cv::Vec3d fator = cv::Vec3d(0.86, 0.95, 1.0) * (0.5 + 0.5 * luz) +
+                                    cv::Vec3d(0.14, 0.05, 0) * (1 - luz) * 0.5;
+            cv::Vec3b &pixel = imagem.at<cv::Vec3b>(y, x);
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = cv::saturate_cast<uchar>(pixel[c] * fator[c]);
+        }
+    }
+}
+
 // The first reading of the bands found.
 QString PrimeiraLeitura(const ResistorAchado &achado)
 {
@@ -190,11 +207,10 @@ double DesvioDoEixo(const ResistorAchado &achado, double graus)
     return std::min(diferenca, 180 - diferenca);
 }
 
-// Draws `resistor` on `imagem` and checks that the first body the reader finds there is it: its
-// centre and axis, its bands in order along it, and their reading.
-void ConfereUmResistor(cv::Mat &imagem, const Resistor &resistor)
+// Checks that the first body the reader finds on `imagem` is `resistor`, drawn there: its centre
+// and axis, its bands in order along it, and their reading.
+void ConfereLeitura(const cv::Mat &imagem, const Resistor &resistor)
 {
-    Desenha(imagem, resistor);
     const std::vector<ResistorAchado> achados =
         AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QVERIFY(!achados.empty());
@@ -210,6 +226,13 @@ void ConfereUmResistor(cv::Mat &imagem, const Resistor &resistor)
     for (size_t i = 1; i < achado.faixas.size(); ++i)
         QVERIFY(achado.faixas[i].posicao > achado.faixas[i - 1].posicao);
     QCOMPARE(PrimeiraLeitura(achado), resistor.cores);
+}
+
+// Draws `resistor` on `imagem` and checks that the reader finds and reads it there.
+void ConfereUmResistor(cv::Mat &imagem, const Resistor &resistor)
+{
+    Desenha(imagem, resistor);
+    ConfereLeitura(imagem, resistor);
 }
 
 // A large resistor in the upper left and a smaller one, of other colours, in the lower right,
@@ -258,6 +281,8 @@ private Q_SLOTS:
     void umResistor();
     void outraCamera_data();
     void outraCamera();
+    void luzDeUmCanto_data();
+    void luzDeUmCanto();
     void recorteJusto_data();
     void recorteJusto();
     void primeiroPlano_data();
@@ -351,6 +376,34 @@ void TesteLeitorResistor::outraCamera()
     resistor.claridade = claridade;
     resistor.croma = croma;
     ConfereUmResistor(imagem, resistor);
+}
+
+void TesteLeitorResistor::luzDeUmCanto_data()
+{
+    QTest::addColumn<QPointF>("centro");
+    QTest::addColumn<double>("graus");
+
+    QTest::newRow("no-claro-deitado") << QPointF(110, 90) << 0.0;
+    QTest::newRow("no-claro-40-graus") << QPointF(130, 110) << 40.0;
+    QTest::newRow("no-escuro-em-pe") << QPointF(540, 400) << 90.0;
+}
+
+// A small body on paper lit unevenly: much of the sheet is far from its commonest colour, and
+// the body must still be told from it.
+void TesteLeitorResistor::luzDeUmCanto()
+{
+    QFETCH(QPointF, centro);
+    QFETCH(double, graus);
+
+    cv::Mat imagem = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {float(centro.x()), float(centro.y())};
+    resistor.graus = graus;
+    resistor.comprimento = 110;
+    resistor.grossura = 30;
+    Desenha(imagem, resistor);
+    IluminaDeUmCanto(imagem);
+    ConfereLeitura(imagem, resistor);
 }
 
 void TesteLeitorResistor::recorteJusto_data()
@@ -495,6 +548,11 @@ void TesteLeitorResistor::semResistor_data()
     QTest::newRow("vazia") << cv::Mat();
     QTest::newRow("cinza-de-um-canal") << cv::Mat(480, 640, CV_8UC1, cv::Scalar(128));
     QTest::newRow("so-o-fundo-movimentado") << FundoMovimentado({640, 480});
+    QTest::newRow("so-o-fundo-iluminado-de-um-canto") << [] {
+        cv::Mat fundo = FundoBranco({640, 480});
+        IluminaDeUmCanto(fundo);
+        return fundo;
+    }();
 }
 
 void TesteLeitorResistor::semResistor()
