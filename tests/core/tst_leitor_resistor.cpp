@@ -457,12 +457,13 @@ void TesteLeitorResistor::primeiroPlano_data()
         << false << QSize(640, 480) << QSizeF(240, 70) << 0.0 << "Vermelho Vermelho Marrom Dourado"
         << QString();
     // A stripe at an end that is no shading, read as a band it would make a value outside the
-    // tolerance's series (847 kΩ ±5 %, 21 kΩ ±5 %): a cap, not a band.
+    // tolerance's series (847 kΩ ±5 %, 247 kΩ ±5 %, and outside E96 too, should the gold band be
+    // taken for a brown one): a cap, not a band.
     QTest::newRow("primeiro-plano-tampa-cinza")
         << false << QSize(400, 260) << QSizeF(360, 110) << 20.0 << "Amarelo Violeta Laranja Dourado"
         << "Cinza";
     QTest::newRow("de-longe-tampa-vermelha")
-        << false << QSize(640, 480) << QSizeF(240, 70) << 0.0 << "Marrom Preto Vermelho Dourado"
+        << false << QSize(640, 480) << QSizeF(240, 70) << 0.0 << "Amarelo Violeta Laranja Dourado"
         << "Vermelho";
 }
 
