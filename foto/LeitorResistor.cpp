@@ -686,21 +686,23 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
                          ? trechos
                          : std::vector<Trecho>(trechos.begin() + std::ptrdiff_t(deSombra),
                                                trechos.begin() + std::ptrdiff_t(ateSombra)));
-    double melhor = PesoDasFaixas(corte.faixas), total = melhor;
-    for (const auto &[semPrimeira, semUltima] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
-        if (!modelo.cortePeloCodigo || int(trechos.size()) - semPrimeira - semUltima < 3)
-            continue;
-        Corte outro = le({trechos.begin() + semPrimeira, trechos.end() - semUltima});
-        const double peso =
-            PesoDasFaixas(outro.faixas) * std::pow(FatorSemPonta, semPrimeira + semUltima);
-        total += peso;
-        if (peso > melhor) {
-            melhor = peso;
-            corte = std::move(outro);
+    if (modelo.cortePeloCodigo) {
+        double melhor = PesoDasFaixas(corte.faixas), total = melhor;
+        for (const auto &[semPrimeira, semUltima] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+            if (int(trechos.size()) - semPrimeira - semUltima < 3)
+                continue;
+            Corte outro = le({trechos.begin() + semPrimeira, trechos.end() - semUltima});
+            const double peso =
+                PesoDasFaixas(outro.faixas) * std::pow(FatorSemPonta, semPrimeira + semUltima);
+            total += peso;
+            if (peso > melhor) {
+                melhor = peso;
+                corte = std::move(outro);
+            }
         }
+        if (total > 0)
+            achado.sinais.parteDoCorte = melhor / total;
     }
-    if (total > 0)
-        achado.sinais.parteDoCorte = melhor / total;
     const cv::Point2f ao_longo = eixo.fim - eixo.inicio;
     achado.coresLab = std::move(corte.cores);
     achado.faixas = std::move(corte.faixas);
