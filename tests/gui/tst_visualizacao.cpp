@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <csignal>
@@ -229,9 +230,13 @@ void TesteVisualizacao::semImpressoraAvisaAoImprimir()
     QVERIFY(janela.SalvaRelatorio(pasta_->filePath(QStringLiteral("sem impressora.pdf"))));
 }
 
-// The threads this process runs, its own and its libraries'.
+// The threads this process runs, its own and its libraries', once Qt's global pool has let its
+// idle threads go: Qt scales and converts large images on that pool, which keeps up to one
+// thread a core for half a minute after, so that how many are left says how many cores the
+// machine has, not whether a window leaves a thread behind.
 static int Fios()
 {
+    QThreadPool::globalInstance()->waitForDone();
     return int(QDir(QStringLiteral("/proc/self/task"))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
                    .size());
@@ -255,7 +260,9 @@ void TesteVisualizacao::fecharNaoDeixaFios()
         QTest::qWait(10); // the page renderer is at work
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTRY_COMPARE(Fios(), antes);
+    // Fewer is no fault: a thread the first preview's document started may end since.
+    QTRY_VERIFY2(Fios() <= antes,
+                 qPrintable(QStringLiteral("%1 threads, %2 before").arg(Fios()).arg(antes)));
 }
 
 // clang-format off
