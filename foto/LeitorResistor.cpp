@@ -1,14 +1,15 @@
 // The road of a photo through the reader:
 //   1. a copy LadoDeteccao pixels on its longer side is split into body candidates: the
-//      pixels of a body's colour (beige), the pixels unlike the photo's commonest colour (a
-//      body of any colour on a plain background), the pixels unlike the background around
-//      them (a background lit unevenly; only blobs clear of the image's edges), and the pixels
-//      like the commonest colour (a close-up whose body is the commonest colour), each mask
-//      closed over the bands and opened to cut the leads away; elongated, solid blobs may be
-//      bodies, even running from edge to edge (a close-up cuts the leads off). Each is read
-//      (steps 2 to 4) and kept if its stretches between bands are of one colour; of places
-//      that overlap, the most uniform. With none, the image (or the region) is read as a tight
-//      crop of one body;
+//      pixels the body network (RedeCorpos) takes for a body, tried first; the pixels of a
+//      body's colour (beige), the pixels unlike the photo's commonest colour (a body of any
+//      colour on a plain background), the pixels unlike the background around them (a
+//      background lit unevenly; only blobs clear of the image's edges), and the pixels like
+//      the commonest colour (a close-up whose body is the commonest colour), each mask closed
+//      over the bands and opened to cut the leads away; elongated, solid blobs may be bodies,
+//      even running from edge to edge (a close-up cuts the leads off). Each is read (steps 2
+//      to 4) and kept if its stretches between bands are of one colour (the network, too,
+//      takes a patch of background for a body at times); of places that overlap, the most
+//      uniform. With none, the image (or the region) is read as a tight crop of one body;
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
@@ -21,6 +22,7 @@
 #include "foto/LeitorResistor.h"
 
 #include "core/CodigoFaixas.h"
+#include "foto/RedeCorpos.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -226,7 +228,7 @@ void AchaCorpos(const cv::Mat &mascara, bool longeDaBorda, std::vector<Corpo> &c
 
 // The places that may be bodies in the reduced image, likeliest first (the largest, solidest
 // blobs), at most CorposTentados.
-std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
+std::vector<Corpo> CorposNaImagem(const cv::Mat &lab, const cv::Mat &daRede)
 {
     std::vector<Corpo> corpos;
     const cv::Vec3b fundo = CorDominante(lab);
@@ -238,10 +240,22 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
     cv::Mat noFundo;
     cv::bitwise_not(foraDoFundo, noFundo);
     AchaCorpos(noFundo, false, corpos);
-    std::sort(corpos.begin(), corpos.end(),
-              [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
-    if (corpos.size() > size_t(CorposTentados))
-        corpos.resize(size_t(CorposTentados));
+    const auto maiores = [](std::vector<Corpo> &lista, size_t quantos) {
+        std::sort(lista.begin(), lista.end(),
+                  [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
+        if (lista.size() > quantos)
+            lista.resize(quantos);
+    };
+    maiores(corpos, size_t(CorposTentados));
+    // The network's bodies are tried first, whatever the masks' blobs weigh, and leave half the
+    // places to the masks' (one body is found at several sizes of the search).
+    if (!daRede.empty()) {
+        std::vector<Corpo> achados;
+        AchaCorpos(daRede, false, achados);
+        maiores(achados, size_t(CorposTentados / 2));
+        corpos.insert(corpos.begin(), achados.begin(), achados.end());
+        corpos.resize(std::min(corpos.size(), size_t(CorposTentados)));
+    }
     return corpos;
 }
 
@@ -717,7 +731,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
 } // namespace
 
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
-                                           const ModeloCores &modelo,
+                                           const ModeloCores &modelo, const RedeCorpos *rede,
                                            const std::atomic<bool> *cancelado)
 {
     if (bgr.empty() || bgr.type() != CV_8UC3)
@@ -737,7 +751,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         return {};
     cv::Mat lab;
     cv::cvtColor(reduzida, lab, cv::COLOR_BGR2Lab);
-    const std::vector<Corpo> corpos = CorposNaImagem(lab);
+    const std::vector<Corpo> corpos =
+        CorposNaImagem(lab, rede != nullptr ? rede->MascaraDosCorpos(reduzida) : cv::Mat());
     const cv::Vec3b dominante = CorDominante(reduzida);
     const cv::Vec3f fundo(dominante[0], dominante[1], dominante[2]);
 
