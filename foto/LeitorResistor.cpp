@@ -177,6 +177,36 @@ bool TocaABorda(const cv::Rect &caixa, cv::Size tamanho)
            caixa.br().y >= tamanho.height;
 }
 
+// The blobs of `mascara` that may be bodies, their rectangles times `ampliacao`: elongated,
+// solid, at least `grossuraMinima` thick (thinner, what is left of a lead) and, with
+// `longeDaBorda`, clear of the image's edges.
+void BolhasAlongadas(const cv::Mat &mascara, bool longeDaBorda, float grossuraMinima,
+                     double ampliacao, std::vector<Corpo> &corpos)
+{
+    const double areaImagem = double(mascara.cols) * mascara.rows;
+    std::vector<std::vector<cv::Point>> contornos;
+    cv::findContours(mascara, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    for (const std::vector<cv::Point> &contorno : contornos) {
+        const double area = cv::contourArea(contorno);
+        if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
+            continue;
+        if (longeDaBorda && TocaABorda(cv::boundingRect(contorno), mascara.size()))
+            continue;
+        const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
+        const float comprido = Comprimento(retangulo);
+        const float grosso = std::min(retangulo.size.width, retangulo.size.height);
+        if (grosso < grossuraMinima || comprido < grosso * AlongamentoMinimo ||
+            comprido > grosso * AlongamentoMaximo)
+            continue;
+        const double cheio = area / (double(comprido) * grosso);
+        if (cheio < 0.6)
+            continue;
+        corpos.push_back({cv::RotatedRect(retangulo.center * float(ampliacao),
+                                          retangulo.size * float(ampliacao), retangulo.angle),
+                          area * cheio * cheio * ampliacao * ampliacao});
+    }
+}
+
 // The elongated, solid blobs of a mask, at five sizes of body (the largest a close-up's), since
 // neither a body's thickness nor its leads' is known: closed over the bands (up to half the
 // thickness wide), then opened to cut away the leads (up to a third of it thick) and the noise.
@@ -199,30 +229,7 @@ void AchaCorpos(const cv::Mat &mascara, bool longeDaBorda, std::vector<Corpo> &c
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {fecho, fecho}));
         cv::morphologyEx(limpa, limpa, cv::MORPH_OPEN,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {abertura, abertura}));
-        const double areaImagem = double(limpa.cols) * limpa.rows;
-        std::vector<std::vector<cv::Point>> contornos;
-        cv::findContours(limpa, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-        for (const std::vector<cv::Point> &contorno : contornos) {
-            const double area = cv::contourArea(contorno);
-            if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
-                continue;
-            if (longeDaBorda && TocaABorda(cv::boundingRect(contorno), limpa.size()))
-                continue;
-            const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
-            const float comprido = Comprimento(retangulo);
-            const float grosso = std::min(retangulo.size.width, retangulo.size.height);
-            // Thinner than the opening: what is left of a lead.
-            if (grosso < abertura * 1.5f || comprido < grosso * AlongamentoMinimo ||
-                comprido > grosso * AlongamentoMaximo)
-                continue;
-            const double cheio = area / (double(comprido) * grosso);
-            if (cheio < 0.6)
-                continue;
-            const float ampliacao = float(1 / escala);
-            corpos.push_back({cv::RotatedRect(retangulo.center * ampliacao,
-                                              retangulo.size * ampliacao, retangulo.angle),
-                              area * cheio * cheio / (escala * escala)});
-        }
+        BolhasAlongadas(limpa, longeDaBorda, abertura * 1.5f, 1 / escala, corpos);
     }
 }
 
@@ -247,11 +254,15 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab, const cv::Mat &daRede)
             lista.resize(quantos);
     };
     maiores(corpos, size_t(CorposTentados));
-    // The network's bodies are tried first, whatever the masks' blobs weigh, and leave half the
-    // places to the masks' (one body is found at several sizes of the search).
+    // The network's bodies are tried first, whatever the masks' blobs weigh, and leave at least
+    // half the places to the masks'.
     if (!daRede.empty()) {
+        // Its mask needs no closing over the bands nor opening to cut the leads: its blobs are
+        // taken as they are, at the resolution it marks them.
         std::vector<Corpo> achados;
-        AchaCorpos(daRede, false, achados);
+        cv::Mat metade;
+        cv::resize(daRede, metade, TamanhoEscalado(daRede, 0.5), 0, 0, cv::INTER_NEAREST);
+        BolhasAlongadas(metade, true, 2, 2, achados);
         maiores(achados, size_t(CorposTentados / 2));
         corpos.insert(corpos.begin(), achados.begin(), achados.end());
         corpos.resize(std::min(corpos.size(), size_t(CorposTentados)));
