@@ -258,7 +258,9 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab, const cv::Mat &daRede)
     // half the places to the masks'.
     if (!daRede.empty()) {
         // Its mask needs no closing over the bands nor opening to cut the leads: its blobs are
-        // taken as they are, at the resolution it marks them.
+        // taken as they are, at the half resolution it marks them (at least 2 of its pixels
+        // thick). Those at the image's edges are the masks' to find: there, the network takes a
+        // patch of a plain, coloured table for a body cut by the frame.
         std::vector<Corpo> achados;
         cv::Mat metade;
         cv::resize(daRede, metade, TamanhoEscalado(daRede, 0.5), 0, 0, cv::INTER_NEAREST);
