@@ -72,10 +72,9 @@ struct LeitorFoto {
     // and the confidence's calibration, for readings ranked again without the reader.
     ProbabilidadesCor (*probabilidadesDe)(const CorCorrigida &cor);
     CalibracaoConfianca (*calibracao)();
-    // Loads the model the reader ships (`pasta`/cores.tsv, the colours, and `pasta`/corpos.onnx,
-    // the network that finds the bodies) and reads with it from then on; false, with why in
-    // `erro` (in Portuguese), when either is missing or not whole, and then the model in use
-    // stays. Nothing is read before a model is in use.
+    // Loads the model the reader ships (`pasta`/cores.tsv) and reads with it from then on;
+    // false, with why in `erro` (in Portuguese), when it is missing or not a whole model, and
+    // then the model in use stays. Nothing is read before a model is in use.
     bool (*carregaModelo)(const std::filesystem::path &pasta, std::string &erro);
     // Reads with `modelo` from then on: for fitting one.
     void (*usaModelo)(const ModeloCores &modelo);

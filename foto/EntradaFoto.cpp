@@ -3,7 +3,6 @@
 #include "contratos/LeitorFoto.h"
 #include "foto/DecodificaFoto.h"
 #include "foto/LeitorResistor.h"
-#include "foto/RedeCorpos.h"
 
 #include <QFile>
 #include <QImage>
@@ -21,22 +20,14 @@
 namespace bandoro {
 namespace {
 
-// The colour model and the body network in use, each replaced whole: a reading keeps the ones
-// it started with.
+// The model in use, replaced whole: a reading keeps the one it started with.
 std::mutex travaModelo;
 std::shared_ptr<const ModeloCores> modeloEmUso;
-std::shared_ptr<const RedeCorpos> redeEmUso;
 
 std::shared_ptr<const ModeloCores> ModeloEmUso()
 {
     const std::lock_guard trava(travaModelo);
     return modeloEmUso;
-}
-
-std::shared_ptr<const RedeCorpos> RedeEmUso()
-{
-    const std::lock_guard trava(travaModelo);
-    return redeEmUso;
 }
 
 void UsaModelo(const ModeloCores &modelo)
@@ -49,16 +40,9 @@ void UsaModelo(const ModeloCores &modelo)
 bool CarregaModelo(const std::filesystem::path &pasta, std::string &erro)
 {
     const std::optional<ModeloCores> modelo = LeArquivoDeModelo(pasta / "cores.tsv", erro);
-    if (!modelo)
-        return false;
-    std::shared_ptr<const RedeCorpos> rede = RedeCorpos::Carrega(pasta / "corpos.onnx", erro);
-    if (!rede)
-        return false;
-    auto novo = std::make_shared<const ModeloCores>(*modelo);
-    const std::lock_guard trava(travaModelo);
-    modeloEmUso = std::move(novo);
-    redeEmUso = std::move(rede);
-    return true;
+    if (modelo)
+        UsaModelo(*modelo);
+    return modelo.has_value();
 }
 
 CalibracaoConfianca Calibracao()
@@ -182,7 +166,6 @@ FotoLida Le(const QImage &imagem, const QRect &regiao, int candidatos,
             const std::atomic<bool> *cancelado)
 {
     const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
-    const std::shared_ptr<const RedeCorpos> rede = RedeEmUso();
     if (imagem.isNull() || !modelo)
         return {};
     const ImagemLida lida = ParaLer(imagem);
@@ -193,8 +176,8 @@ FotoLida Le(const QImage &imagem, const QRect &regiao, int candidatos,
     const cv::Rect dentro = cv::Rect(naLida.x(), naLida.y(), naLida.width(), naLida.height()) &
                             cv::Rect(0, 0, lida.mat.cols, lida.mat.rows);
     return Protegida([&] {
-        return Resultado(AchaResistores(lida.mat, dentro, *modelo, rede.get(), cancelado), lida,
-                         dentro, candidatos, *modelo);
+        return Resultado(AchaResistores(lida.mat, dentro, *modelo, cancelado), lida, dentro,
+                         candidatos, *modelo);
     });
 }
 

@@ -1,15 +1,14 @@
 // The road of a photo through the reader:
 //   1. a copy LadoDeteccao pixels on its longer side is split into body candidates: the
-//      pixels the body network (RedeCorpos) takes for a body, tried first; the pixels of a
-//      body's colour (beige), the pixels unlike the photo's commonest colour (a body of any
-//      colour on a plain background), the pixels unlike the background around them (a
-//      background lit unevenly; only blobs clear of the image's edges), and the pixels like
-//      the commonest colour (a close-up whose body is the commonest colour), each mask closed
-//      over the bands and opened to cut the leads away; elongated, solid blobs may be bodies,
-//      even running from edge to edge (a close-up cuts the leads off). Each is read (steps 2
-//      to 4) and kept if its stretches between bands are of one colour (the network, too,
-//      takes a patch of background for a body at times); of places that overlap, the most
-//      uniform. With none, the image (or the region) is read as a tight crop of one body;
+//      pixels of a body's colour (beige), the pixels unlike the photo's commonest colour (a
+//      body of any colour on a plain background), the pixels unlike the background around
+//      them (a background lit unevenly; only blobs clear of the image's edges), and the pixels
+//      like the commonest colour (a close-up whose body is the commonest colour), each mask
+//      closed over the bands and opened to cut the leads away; elongated, solid blobs may be
+//      bodies, even running from edge to edge (a close-up cuts the leads off). Each is read
+//      (steps 2 to 4) and kept if its stretches between bands are of one colour; of places
+//      that overlap, the most uniform. With none, the image (or the region) is read as a tight
+//      crop of one body;
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
@@ -22,7 +21,6 @@
 #include "foto/LeitorResistor.h"
 
 #include "core/CodigoFaixas.h"
-#include "foto/RedeCorpos.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -177,36 +175,6 @@ bool TocaABorda(const cv::Rect &caixa, cv::Size tamanho)
            caixa.br().y >= tamanho.height;
 }
 
-// The blobs of `mascara` that may be bodies, their rectangles times `ampliacao`: elongated,
-// solid, at least `grossuraMinima` thick (thinner, what is left of a lead) and, with
-// `longeDaBorda`, clear of the image's edges.
-void BolhasAlongadas(const cv::Mat &mascara, bool longeDaBorda, float grossuraMinima,
-                     double ampliacao, std::vector<Corpo> &corpos)
-{
-    const double areaImagem = double(mascara.cols) * mascara.rows;
-    std::vector<std::vector<cv::Point>> contornos;
-    cv::findContours(mascara, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-    for (const std::vector<cv::Point> &contorno : contornos) {
-        const double area = cv::contourArea(contorno);
-        if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
-            continue;
-        if (longeDaBorda && TocaABorda(cv::boundingRect(contorno), mascara.size()))
-            continue;
-        const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
-        const float comprido = Comprimento(retangulo);
-        const float grosso = std::min(retangulo.size.width, retangulo.size.height);
-        if (grosso < grossuraMinima || comprido < grosso * AlongamentoMinimo ||
-            comprido > grosso * AlongamentoMaximo)
-            continue;
-        const double cheio = area / (double(comprido) * grosso);
-        if (cheio < 0.6)
-            continue;
-        corpos.push_back({cv::RotatedRect(retangulo.center * float(ampliacao),
-                                          retangulo.size * float(ampliacao), retangulo.angle),
-                          area * cheio * cheio * ampliacao * ampliacao});
-    }
-}
-
 // The elongated, solid blobs of a mask, at five sizes of body (the largest a close-up's), since
 // neither a body's thickness nor its leads' is known: closed over the bands (up to half the
 // thickness wide), then opened to cut away the leads (up to a third of it thick) and the noise.
@@ -229,13 +197,36 @@ void AchaCorpos(const cv::Mat &mascara, bool longeDaBorda, std::vector<Corpo> &c
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {fecho, fecho}));
         cv::morphologyEx(limpa, limpa, cv::MORPH_OPEN,
                          cv::getStructuringElement(cv::MORPH_ELLIPSE, {abertura, abertura}));
-        BolhasAlongadas(limpa, longeDaBorda, abertura * 1.5f, 1 / escala, corpos);
+        const double areaImagem = double(limpa.cols) * limpa.rows;
+        std::vector<std::vector<cv::Point>> contornos;
+        cv::findContours(limpa, contornos, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+        for (const std::vector<cv::Point> &contorno : contornos) {
+            const double area = cv::contourArea(contorno);
+            if (area < areaImagem * 0.001 || area > areaImagem * 0.85)
+                continue;
+            if (longeDaBorda && TocaABorda(cv::boundingRect(contorno), limpa.size()))
+                continue;
+            const cv::RotatedRect retangulo = cv::minAreaRect(contorno);
+            const float comprido = Comprimento(retangulo);
+            const float grosso = std::min(retangulo.size.width, retangulo.size.height);
+            // Thinner than the opening: what is left of a lead.
+            if (grosso < abertura * 1.5f || comprido < grosso * AlongamentoMinimo ||
+                comprido > grosso * AlongamentoMaximo)
+                continue;
+            const double cheio = area / (double(comprido) * grosso);
+            if (cheio < 0.6)
+                continue;
+            const float ampliacao = float(1 / escala);
+            corpos.push_back({cv::RotatedRect(retangulo.center * ampliacao,
+                                              retangulo.size * ampliacao, retangulo.angle),
+                              area * cheio * cheio / (escala * escala)});
+        }
     }
 }
 
 // The places that may be bodies in the reduced image, likeliest first (the largest, solidest
 // blobs), at most CorposTentados.
-std::vector<Corpo> CorposNaImagem(const cv::Mat &lab, const cv::Mat &daRede)
+std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
 {
     std::vector<Corpo> corpos;
     const cv::Vec3b fundo = CorDominante(lab);
@@ -247,28 +238,10 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab, const cv::Mat &daRede)
     cv::Mat noFundo;
     cv::bitwise_not(foraDoFundo, noFundo);
     AchaCorpos(noFundo, false, corpos);
-    const auto maiores = [](std::vector<Corpo> &lista, size_t quantos) {
-        std::sort(lista.begin(), lista.end(),
-                  [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
-        if (lista.size() > quantos)
-            lista.resize(quantos);
-    };
-    maiores(corpos, size_t(CorposTentados));
-    // The network's bodies are tried first, whatever the masks' blobs weigh, and leave at least
-    // half the places to the masks'.
-    if (!daRede.empty()) {
-        // Its mask needs no closing over the bands nor opening to cut the leads: its blobs are
-        // taken as they are, at the half resolution it marks them (at least 2 of its pixels
-        // thick). Those at the image's edges are the masks' to find: there, the network takes a
-        // patch of a plain, coloured table for a body cut by the frame.
-        std::vector<Corpo> achados;
-        cv::Mat metade;
-        cv::resize(daRede, metade, TamanhoEscalado(daRede, 0.5), 0, 0, cv::INTER_NEAREST);
-        BolhasAlongadas(metade, true, 2, 2, achados);
-        maiores(achados, size_t(CorposTentados / 2));
-        corpos.insert(corpos.begin(), achados.begin(), achados.end());
-        corpos.resize(std::min(corpos.size(), size_t(CorposTentados)));
-    }
+    std::sort(corpos.begin(), corpos.end(),
+              [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
+    if (corpos.size() > size_t(CorposTentados))
+        corpos.resize(size_t(CorposTentados));
     return corpos;
 }
 
@@ -744,7 +717,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
 } // namespace
 
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
-                                           const ModeloCores &modelo, const RedeCorpos *rede,
+                                           const ModeloCores &modelo,
                                            const std::atomic<bool> *cancelado)
 {
     if (bgr.empty() || bgr.type() != CV_8UC3)
@@ -764,8 +737,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         return {};
     cv::Mat lab;
     cv::cvtColor(reduzida, lab, cv::COLOR_BGR2Lab);
-    const std::vector<Corpo> corpos =
-        CorposNaImagem(lab, rede != nullptr ? rede->MascaraDosCorpos(reduzida) : cv::Mat());
+    const std::vector<Corpo> corpos = CorposNaImagem(lab);
     const cv::Vec3b dominante = CorDominante(reduzida);
     const cv::Vec3f fundo(dominante[0], dominante[1], dominante[2]);
 

@@ -12,8 +12,6 @@
 
 namespace bandoro {
 
-class RedeCorpos;
-
 struct ResistorAchado {
     cv::RotatedRect corpo;
     // The ends of the body's axis: the bands lie from `inicio` to `fim`.
@@ -29,10 +27,9 @@ struct ResistorAchado {
 
 // The resistors in an 8-bit, 3-channel BGR image, largest first, as `modelo` sees their colours;
 // inside `regiao` only when it is not empty (then the one resistor there, or the region itself
-// read as a tight crop). The bodies `rede` finds are tried first, then those of the masks alone
-// (all of them without a network). Returns what it has found when `cancelado` turns true.
+// read as a tight crop). Returns what it has found when `cancelado` turns true.
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
-                                           const ModeloCores &modelo, const RedeCorpos *rede,
+                                           const ModeloCores &modelo,
                                            const std::atomic<bool> *cancelado);
 
 // The body that lies along the line from `inicio` to `fim`, its ends, as the user drew it: read

@@ -1,8 +1,12 @@
 #!/usr/bin/python3
-"""Treina a rede que acha os corpos dos resistores numa foto e a exporta em ONNX.
+"""Treina uma rede que acha os corpos dos resistores numa foto e a exporta em ONNX.
 
-    /usr/bin/python3 treino/treina_corpos.py --saida foto/modelo/corpos.onnx
+    /usr/bin/python3 treino/treina_corpos.py --saida /tmp/corpos.onnx
         [--semente 2027] [--imagens 10000] [--epocas 14] [--processos 12]
+
+O leitor não a usa: lendo primeiro os corpos que ela marca, a precisão com cada fonte deixada
+de fora caiu (o README diz quanto e onde). Fica aqui para que essa medida se refaça e para
+o passo seguinte, um leitor de faixas ajustado a dados.
 
 A rede marca cada pixel (na metade da resolução da entrada) como fundo, corpo (com as
 faixas) ou terminal. Treina só em fotos desenhadas por renderiza.py com fundos desenhados,

@@ -9,7 +9,6 @@
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
 #include "foto/LeitorResistor.h"
-#include "foto/RedeCorpos.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -41,19 +40,6 @@ const ModeloCores &Modelo()
         return *lido;
     }();
     return modelo;
-}
-
-const RedeCorpos &Rede()
-{
-    static const std::unique_ptr<RedeCorpos> rede = [] {
-        std::string erro;
-        std::unique_ptr<RedeCorpos> lida =
-            RedeCorpos::Carrega(PastaDoModelo() / "corpos.onnx", erro);
-        if (!lida)
-            qFatal("the shipped body network: %s", erro.c_str());
-        return lida;
-    }();
-    return *rede;
 }
 
 cv::Scalar BgrDe(const CorLab &cor)
@@ -226,7 +212,7 @@ double DesvioDoEixo(const ResistorAchado &achado, double graus)
 void ConfereLeitura(const cv::Mat &imagem, const Resistor &resistor)
 {
     const std::vector<ResistorAchado> achados =
-        AchaResistores(imagem, cv::Rect(), Modelo(), &Rede(), nullptr);
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QVERIFY(!achados.empty());
     const ResistorAchado &achado = achados.front();
     QVERIFY2(cv::norm(achado.corpo.center - resistor.centro) < 20,
@@ -286,7 +272,6 @@ const LeitorFoto *Leitor()
 } // namespace
 
 Q_DECLARE_METATYPE(cv::Mat)
-Q_DECLARE_METATYPE(cv::Size)
 
 class TesteLeitorResistor : public QObject {
     Q_OBJECT
@@ -309,8 +294,6 @@ private Q_SLOTS:
     void cancelado();
     void ruido_data();
     void ruido();
-    void redeMarcaOCorpo_data();
-    void redeMarcaOCorpo();
     void modeloDoLeitor_data();
     void modeloDoLeitor();
     void recusas_data();
@@ -449,7 +432,7 @@ void TesteLeitorResistor::recorteJusto()
         cv::rotate(imagem, imagem, cv::ROTATE_90_CLOCKWISE);
 
     const std::vector<ResistorAchado> achados =
-        AchaResistores(imagem, cv::Rect(), Modelo(), &Rede(), nullptr);
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QCOMPARE(achados.size(), size_t(1));
     QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
 }
@@ -513,7 +496,7 @@ void TesteLeitorResistor::primeiroPlano()
     ModeloCores doAjuste = Modelo();
     doAjuste.cortePeloCodigo = false;
     const std::vector<ResistorAchado> noAjuste =
-        AchaResistores(imagem, cv::Rect(), doAjuste, &Rede(), nullptr);
+        AchaResistores(imagem, cv::Rect(), doAjuste, nullptr);
     QVERIFY(!noAjuste.empty());
     QCOMPARE(noAjuste.front().faixas.size(),
              size_t(cores.count(u' ') + 1 + (tampa.isEmpty() ? 0 : 1)));
@@ -525,7 +508,7 @@ void TesteLeitorResistor::doisResistores()
     const auto [grande, pequeno] = DoisResistores(imagem, 20, 100);
 
     const std::vector<ResistorAchado> achados =
-        AchaResistores(imagem, cv::Rect(), Modelo(), &Rede(), nullptr);
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
     QCOMPARE(achados.size(), size_t(2));
     // Largest first.
     QVERIFY(cv::norm(achados[0].corpo.center - grande.centro) < 20);
@@ -541,7 +524,7 @@ void TesteLeitorResistor::regiao()
     const auto [grande, pequeno] = DoisResistores(imagem, 0, 70);
 
     const std::vector<ResistorAchado> achados =
-        AchaResistores(imagem, cv::Rect(440, 300, 250, 260), Modelo(), &Rede(), nullptr);
+        AchaResistores(imagem, cv::Rect(440, 300, 250, 260), Modelo(), nullptr);
     QCOMPARE(achados.size(), size_t(1));
     QVERIFY(cv::norm(achados[0].corpo.center - pequeno.centro) < 20);
     for (const cv::Point2f &centro : achados[0].centros)
@@ -577,9 +560,8 @@ void TesteLeitorResistor::semResistor()
 {
     QFETCH(cv::Mat, imagem);
 
-    QVERIFY(AchaResistores(imagem, cv::Rect(), Modelo(), &Rede(), nullptr).empty());
-    QVERIFY(
-        AchaResistores(imagem, cv::Rect(10, 10, 5000, 5000), Modelo(), &Rede(), nullptr).empty());
+    QVERIFY(AchaResistores(imagem, cv::Rect(), Modelo(), nullptr).empty());
+    QVERIFY(AchaResistores(imagem, cv::Rect(10, 10, 5000, 5000), Modelo(), nullptr).empty());
 }
 
 void TesteLeitorResistor::cancelado()
@@ -589,9 +571,9 @@ void TesteLeitorResistor::cancelado()
     resistor.centro = {320, 240};
     Desenha(imagem, resistor);
     const std::atomic<bool> sim(true);
-    QVERIFY(AchaResistores(imagem, cv::Rect(), Modelo(), &Rede(), &sim).empty());
+    QVERIFY(AchaResistores(imagem, cv::Rect(), Modelo(), &sim).empty());
     const std::atomic<bool> nao(false);
-    QCOMPARE(AchaResistores(imagem, cv::Rect(), Modelo(), &Rede(), &nao).size(), size_t(1));
+    QCOMPARE(AchaResistores(imagem, cv::Rect(), Modelo(), &nao).size(), size_t(1));
 }
 
 void TesteLeitorResistor::ruido_data()
@@ -613,111 +595,35 @@ void TesteLeitorResistor::ruido()
     // may have.
     cv::Mat imagem(altura, largura, CV_8UC3);
     cv::RNG(7).fill(imagem, cv::RNG::UNIFORM, 0, 256);
-    for (const ResistorAchado &achado :
-         AchaResistores(imagem, cv::Rect(), Modelo(), &Rede(), nullptr)) {
+    for (const ResistorAchado &achado : AchaResistores(imagem, cv::Rect(), Modelo(), nullptr)) {
         QVERIFY(achado.faixas.size() >= 3);
         QVERIFY(achado.faixas.size() <= size_t(MaximoFaixas));
     }
 }
 
-// The network the reader ships marks a drawn body as a body, along its whole axis, and little
-// else: not its leads, nor a sheet lit unevenly. What it checks is also the way the reader feeds
-// the network (its scale and offset, sides that are no multiple of its step) against the way it
-// was trained. (The busy background's large uniform green it takes for a green body: the masks
-// find the resistor there.)
-void TesteLeitorResistor::redeMarcaOCorpo_data()
-{
-    QTest::addColumn<bool>("luzDeUmCanto");
-    QTest::addColumn<double>("graus");
-    QTest::addColumn<float>("comprimento");
-    QTest::addColumn<cv::Size>("tamanho");
-
-    QTest::newRow("fundo-branco-deitado") << false << 0.0 << 240.f << cv::Size(480, 360);
-    QTest::newRow("fundo-branco-inclinado-pequeno") << false << 35.0 << 90.f << cv::Size(470, 353);
-    QTest::newRow("luz-de-um-canto-em-pe") << true << 90.0 << 200.f << cv::Size(360, 480);
-}
-
-void TesteLeitorResistor::redeMarcaOCorpo()
-{
-    QFETCH(bool, luzDeUmCanto);
-    QFETCH(double, graus);
-    QFETCH(float, comprimento);
-    QFETCH(cv::Size, tamanho);
-
-    cv::Mat imagem = FundoBranco(tamanho);
-    Resistor resistor;
-    resistor.centro = cv::Point2f(tamanho.width / 2.f, tamanho.height / 2.f);
-    resistor.graus = graus;
-    resistor.comprimento = comprimento;
-    resistor.grossura = comprimento * 0.3f;
-    Desenha(imagem, resistor);
-    if (luzDeUmCanto)
-        IluminaDeUmCanto(imagem);
-
-    const cv::Mat mascara = Rede().MascaraDosCorpos(imagem);
-    QCOMPARE(mascara.size(), imagem.size());
-    const double radianos = graus * CV_PI / 180;
-    const cv::Point2f u(float(std::cos(radianos)), float(std::sin(radianos)));
-    for (const float posicao : {-0.3f, -0.15f, 0.f, 0.15f, 0.3f}) {
-        const cv::Point2f ponto = resistor.centro + u * (posicao * comprimento);
-        QVERIFY2(mascara.at<uchar>(cv::Point(ponto)) != 0,
-                 qPrintable(QStringLiteral("no body at %1 of its length").arg(posicao)));
-    }
-    // Of what it marks, nearly all is on the body.
-    cv::Mat corpo = cv::Mat::zeros(imagem.size(), CV_8U);
-    cv::Point2f cantos[4];
-    cv::RotatedRect(resistor.centro, cv::Size2f(comprimento * 1.15f, resistor.grossura * 1.3f),
-                    float(graus))
-        .points(cantos);
-    std::vector<cv::Point> poligono(std::begin(cantos), std::end(cantos));
-    cv::fillConvexPoly(corpo, poligono, cv::Scalar(255));
-    cv::Mat fora;
-    cv::bitwise_and(mascara, ~corpo, fora);
-    QVERIFY2(cv::countNonZero(fora) < cv::countNonZero(mascara) / 10,
-             qPrintable(QStringLiteral("%1 of %2 marked pixels off the body")
-                            .arg(cv::countNonZero(fora))
-                            .arg(cv::countNonZero(mascara))));
-}
-
-// Through the reader's door, as the program loads it: the model it ships (the colours and the
-// body network) loads and reads a drawn resistor; a file of it that is missing or not whole is
-// refused with its path and why, and the model in use stays.
+// Through the reader's door, as the program loads it: the model it ships loads and reads a
+// drawn resistor; a model file that is missing or not a whole model is refused with its path
+// and why, and the model in use stays.
 void TesteLeitorResistor::modeloDoLeitor_data()
 {
-    QTest::addColumn<QString>("arquivo");     // the file of the model replaced
-    QTest::addColumn<QByteArray>("conteudo"); // by this; null: no file
+    QTest::addColumn<QByteArray>("conteudo"); // of cores.tsv; null: no file
     QTest::addColumn<QString>("erro");        // empty: loads
 
-    const auto enviado = [](const char *nome) {
-        QFile arquivo(QString::fromStdU16String((PastaDoModelo() / nome).u16string()));
-        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-    };
-    const QByteArray cores = enviado("cores.tsv");
-    const QByteArray rede = enviado("corpos.onnx");
-    QVERIFY(!cores.isEmpty() && !rede.isEmpty());
-    const QString tsv = QStringLiteral("cores.tsv"), onnx = QStringLiteral("corpos.onnx");
-    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    QTest::newRow("o-que-vem-com-o-leitor") << tsv << cores << QString();
-    QTest::newRow("cores-sem-arquivo")
-        << tsv << QByteArray() << QStringLiteral("não foi encontrado");
-    QTest::newRow("cores-vazio") << tsv << QByteArray("")
-                                 << QStringLiteral("está corrompido (falta a linha do corpo)");
-    QTest::newRow("cores-cortado-no-meio")
-        << tsv << cores.left(cores.size() / 2) << QStringLiteral("está corrompido (");
-    QTest::newRow("cores-uma-imagem-no-lugar")
-        << tsv << png << QStringLiteral("está corrompido (linha 1: ");
-    QTest::newRow("rede-sem-arquivo") << onnx << QByteArray() << QStringLiteral("não existe");
-    QTest::newRow("rede-vazia") << onnx << QByteArray("")
-                                << QStringLiteral("não pôde ser carregada");
-    QTest::newRow("rede-cortada-no-meio")
-        << onnx << rede.left(rede.size() / 2) << QStringLiteral("não pôde ser carregada");
-    QTest::newRow("rede-uma-imagem-no-lugar")
-        << onnx << png << QStringLiteral("não pôde ser carregada");
+    QFile enviado(QString::fromStdU16String((PastaDoModelo() / "cores.tsv").u16string()));
+    QVERIFY(enviado.open(QIODevice::ReadOnly));
+    const QByteArray modelo = enviado.readAll();
+    QTest::newRow("o-que-vem-com-o-leitor") << modelo << QString();
+    QTest::newRow("sem-arquivo") << QByteArray() << QStringLiteral("não foi encontrado");
+    QTest::newRow("vazio") << QByteArray("")
+                           << QStringLiteral("está corrompido (falta a linha do corpo)");
+    QTest::newRow("cortado-no-meio")
+        << modelo.left(modelo.size() / 2) << QStringLiteral("está corrompido (");
+    QTest::newRow("uma-imagem-no-lugar") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                         << QStringLiteral("está corrompido (linha 1: ");
 }
 
 void TesteLeitorResistor::modeloDoLeitor()
 {
-    QFETCH(QString, arquivo);
     QFETCH(QByteArray, conteudo);
     QFETCH(QString, erro);
 
@@ -726,22 +632,18 @@ void TesteLeitorResistor::modeloDoLeitor()
     QVERIFY2(leitor->carregaModelo(PastaDoModelo(), motivo), motivo.c_str());
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
-    for (const char *nome : {"cores.tsv", "corpos.onnx"}) {
-        QVERIFY(QFile::copy(QString::fromStdU16String((PastaDoModelo() / nome).u16string()),
-                            pasta.filePath(QString::fromLatin1(nome))));
-    }
-    QVERIFY(QFile::remove(pasta.filePath(arquivo)));
     if (!conteudo.isNull()) {
-        QFile substituto(pasta.filePath(arquivo));
-        QVERIFY(substituto.open(QIODevice::WriteOnly));
-        substituto.write(conteudo);
+        QFile arquivo(pasta.filePath(QStringLiteral("cores.tsv")));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(conteudo);
     }
     const bool carregou =
         leitor->carregaModelo(std::filesystem::path(pasta.path().toStdU16String()), motivo);
     QCOMPARE(carregou, erro.isEmpty());
     if (!carregou) {
         QVERIFY2(QString::fromStdString(motivo).contains(erro), motivo.c_str());
-        QVERIFY2(QString::fromStdString(motivo).contains(arquivo), motivo.c_str());
+        QVERIFY2(QString::fromStdString(motivo).contains(QStringLiteral("cores.tsv")),
+                 motivo.c_str());
     }
 
     cv::Mat desenho = FundoBranco({640, 480});

@@ -6,7 +6,6 @@
 #include "core/LeituraFoto.h"
 #include "foto/DecodificaFoto.h"
 #include "foto/LeitorResistor.h"
-#include "foto/RedeCorpos.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -27,7 +26,7 @@ void Exige(bool condicao, const char *propriedade)
     std::abort();
 }
 
-// The colour model the reader ships.
+// The model the reader ships.
 const ModeloCores &Modelo()
 {
     static const ModeloCores modelo = [] {
@@ -37,18 +36,6 @@ const ModeloCores &Modelo()
         return *lido;
     }();
     return modelo;
-}
-
-// The network the reader ships.
-const RedeCorpos &Rede()
-{
-    static const std::unique_ptr<RedeCorpos> rede = [] {
-        std::string erro;
-        std::unique_ptr<RedeCorpos> lida = RedeCorpos::Carrega(BANDORO_MODELO_CORPOS, erro);
-        Exige(lida != nullptr, "the shipped body network loads");
-        return lida;
-    }();
-    return *rede;
 }
 
 } // namespace
@@ -73,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const QImage bgr = imagem.convertToFormat(QImage::Format_BGR888);
     const cv::Mat mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
                       static_cast<size_t>(bgr.bytesPerLine()));
-    for (const ResistorAchado &resistor :
-         AchaResistores(mat, cv::Rect(), Modelo(), &Rede(), nullptr)) {
+    for (const ResistorAchado &resistor : AchaResistores(mat, cv::Rect(), Modelo(), nullptr)) {
         const std::vector<CandidatoFoto> candidatos = Candidatos(
             resistor.faixas, Sentido::QualquerUm, 3, resistor.sinais, Modelo().calibracao);
         Exige(candidatos.size() <= 3, "at most three readings");
