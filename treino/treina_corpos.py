@@ -37,7 +37,8 @@ import renderiza  # noqa: E402
 LADO = 256
 # Classes da saída. O corpo inclui as faixas: o leitor acha as faixas no perfil do corpo.
 FUNDO, CORPO, TERMINAL = 0, 1, 2
-# A entrada: BGR de 0 a 255, menos a média, dividido pelo desvio (os mesmos no programa).
+# A entrada: BGR de 0 a 255, menos a média, dividido pelo desvio (quem rodar a rede exportada
+# precisa dos mesmos).
 MEDIA, ESCALA = 127.5, 1 / 64.0
 
 
@@ -168,7 +169,7 @@ def main():
             indices = ordem[k * lote:(k + 1) * lote]
             x, y = aproxima(entrada(indices), classes[indices])
             x = cores_da_camera(x)
-            # Espelhos e giros de 90°: o corpo não tem lado preferido.
+            # Giros de 90°: o corpo não tem lado preferido.
             giro = int(torch.randint(4, (1,), generator=gerador))
             x, y = torch.rot90(x, giro, (2, 3)), torch.rot90(y, giro, (1, 2))
             otimizador.zero_grad()
