@@ -1,7 +1,7 @@
 // How well the photo reader reads labelled photos, and how fast, on one core:
 //   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas] [--deixa-fora]
 //                 [--ajustes PASTA_AJUSTES] [--enquadramentos] [--altura PIXELS]
-//                 [--desenha PASTA_SAIDA] [--detalhes]
+//                 [--desenha PASTA_SAIDA] [--detalhes] [--corpos ARQUIVO.tsv]
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). Each photo is decoded
 // as the program decodes it (the reader's own `abre`: Qt, turned as its EXIF data says) and read
 // through the reader's door, as the program reads it. Printed: the photos read, the band-level
@@ -27,6 +27,9 @@
 // the reader finds the body in the full photo. --desenha writes each photo with the bodies and
 // bands found drawn on it. --altura reads each photo scaled down, as a camera would give it,
 // until its shorter side has that many pixels: what the live camera's format is chosen by.
+// --corpos writes, for each photo, the first body found (the ends of its axis and its thickness,
+// in the decoded photo's pixels), or none: where a band reader fitted outside the program
+// (treino/treina_faixas.py) takes its strips.
 #include "bench/AjusteModelo.h"
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"
@@ -34,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,8 +52,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 
 using namespace bandoro;
@@ -205,7 +211,7 @@ int main(int argc, char *argv[])
     cv::setNumThreads(1);
 
     QStringList argumentos = QCoreApplication::arguments().mid(1);
-    QString pasta, lista, saida;
+    QString pasta, lista, saida, arquivoCorpos;
     Parte parte = Parte::Todas;
     bool enquadramentos = false, detalhes = false, deixaFora = false;
     int altura = 0;
@@ -224,6 +230,8 @@ int main(int argc, char *argv[])
             altura = argumentos[++i].toInt();
         } else if (argumento == QLatin1String("--enquadramentos")) {
             enquadramentos = true;
+        } else if (argumento == QLatin1String("--corpos") && i + 1 < argumentos.size()) {
+            arquivoCorpos = argumentos[++i];
         } else if (argumento == QLatin1String("--detalhes")) {
             detalhes = true;
         } else if (argumento == QLatin1String("--deixa-fora")) {
@@ -241,7 +249,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "uso: precisao_foto PASTA [--lista arquivos.txt] "
                              "[--parte ajuste|teste|todas] [--deixa-fora] [--ajustes PASTA] "
                              "[--enquadramentos] [--altura PIXELS] [--desenha PASTA_SAIDA] "
-                             "[--detalhes]\n");
+                             "[--detalhes] [--corpos ARQUIVO.tsv]\n");
         return 2;
     }
     QString erro;
@@ -258,6 +266,15 @@ int main(int argc, char *argv[])
     if (leitor == nullptr) {
         std::fprintf(stderr, "%s\n", motivo.c_str());
         return 1;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> corpos(nullptr, std::fclose);
+    if (!arquivoCorpos.isEmpty()) {
+        corpos.reset(std::fopen(QFile::encodeName(arquivoCorpos).constData(), "w"));
+        if (!corpos) {
+            std::fprintf(stderr, "%s: não consigo gravar\n", qPrintable(arquivoCorpos));
+            return 1;
+        }
+        std::fprintf(corpos.get(), "arquivo\tinicio_x\tinicio_y\tfim_x\tfim_y\tgrossura\n");
     }
     QTemporaryDir temporaria;
     std::vector<Resultado> resultados;
@@ -310,6 +327,24 @@ int main(int argc, char *argv[])
                 resultado.primeiroCerto ? "certo" : (resultado.entreTres ? "entre 3" : "errado"),
                 resultado.sinais.grossura, resultado.sinais.nitidez, resultado.sinais.luz,
                 resultado.sinais.irregularidade);
+        }
+        if (corpos) {
+            std::fprintf(
+                corpos.get(), "%s",
+                qPrintable(QDir(pasta).relativeFilePath(QFileInfo(caminho).absoluteFilePath())));
+            if (!lidos.empty()) {
+                const ResistorLido &corpo = lidos.front();
+                // The outline's shorter side: the body's thickness.
+                double grossura = 1e300;
+                for (size_t i = 0; i < corpo.contorno.size(); ++i) {
+                    const PontoFoto &a = corpo.contorno[i];
+                    const PontoFoto &b = corpo.contorno[(i + 1) % corpo.contorno.size()];
+                    grossura = std::min(grossura, std::hypot(a.x - b.x, a.y - b.y));
+                }
+                std::fprintf(corpos.get(), "\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f", corpo.inicio.x,
+                             corpo.inicio.y, corpo.fim.x, corpo.fim.y, grossura);
+            }
+            std::fprintf(corpos.get(), "\n");
         }
         if (!saida.isEmpty())
             Desenha(imagem, lidos,
