@@ -28,8 +28,9 @@
 // bands found drawn on it. --altura reads each photo scaled down, as a camera would give it,
 // until its shorter side has that many pixels: what the live camera's format is chosen by.
 // --corpos writes, for each photo, the first body found (the ends of its axis and its thickness,
-// in the decoded photo's pixels), or none: where a band reader fitted outside the program
-// (treino/treina_faixas.py) takes its strips.
+// in the decoded photo's pixels) with its first reading's value and confidence, or none: where a
+// band reader fitted outside the program (treino/treina_faixas.py) takes its strips, and what
+// treino/acordo.py compares that reader's readings with.
 #include "bench/AjusteModelo.h"
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"
@@ -274,7 +275,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s: não consigo gravar\n", qPrintable(arquivoCorpos));
             return 1;
         }
-        std::fprintf(corpos.get(), "arquivo\tinicio_x\tinicio_y\tfim_x\tfim_y\tgrossura\n");
+        std::fprintf(corpos.get(),
+                     "arquivo\tinicio_x\tinicio_y\tfim_x\tfim_y\tgrossura\tlido\tconfianca\n");
     }
     QTemporaryDir temporaria;
     std::vector<Resultado> resultados;
@@ -341,8 +343,14 @@ int main(int argc, char *argv[])
                     const PontoFoto &b = corpo.contorno[(i + 1) % corpo.contorno.size()];
                     grossura = std::min(grossura, std::hypot(a.x - b.x, a.y - b.y));
                 }
-                std::fprintf(corpos.get(), "\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f", corpo.inicio.x,
+                std::fprintf(corpos.get(), "\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t", corpo.inicio.x,
                              corpo.inicio.y, corpo.fim.x, corpo.fim.y, grossura);
+                if (const std::optional<ValorExato> valor = ValorDe(resultado.lidas)) {
+                    const ValorExato normalizado = Normalizado(*valor);
+                    std::fprintf(corpos.get(), "%lldE%d", (long long)normalizado.significando,
+                                 normalizado.expoente);
+                }
+                std::fprintf(corpos.get(), "\t%.4f", resultado.confianca);
             }
             std::fprintf(corpos.get(), "\n");
         }

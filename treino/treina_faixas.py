@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Treina um leitor de faixas na tira ao longo do corpo, com uma fonte de fotos deixada de fora,
-e lê essa fonte com ele.
+"""Treina um leitor de faixas na tira ao longo do corpo, com fontes de fotos deixadas de fora,
+e lê essas fontes com ele.
 
     build/release/bin/precisao_foto ../shared/fotos --corpos /tmp/corpos.tsv
     /usr/bin/python3 treino/treina_faixas.py --corpos /tmp/corpos.tsv --fonte "HiRes491/HiRes"
-        [--semente 2027] [--desenhadas 4000] [--epocas 30] [--processos 12]
+        [--fonte OUTRA ...] [--leituras LIDAS.tsv] [--semente 2027] [--desenhadas 4000]
+        [--epocas 30] [--processos 12] [--detalhes]
 
 O leitor não o usa: com cada fonte deixada de fora ele acertou menos valores que as faixas
 achadas pelo limiar e nomeadas pelas referências de cor (o README diz quanto e onde). Fica
@@ -23,10 +24,11 @@ Os dados:
     código desse valor (com ou sem a faixa de tolerância);
   - fotos desenhadas por renderiza.py com fundos desenhados (nenhum recortado das fotos), que
     nenhuma fonte viu.
-A fonte deixada de fora é lida nas tiras dos corpos que o leitor achou nela (com o modelo de
+Cada fonte deixada de fora é lida nas tiras dos corpos que o leitor achou nela (com o modelo de
 cores que o programa leva, que a viu: o corpo vem de lá, as faixas e as cores não); cada valor
 lido é o código válido mais provável das três cores mais prováveis de cada faixa, nos dois
-sentidos, um valor fora da série da sua tolerância valendo um décimo.
+sentidos, um valor fora da série da sua tolerância valendo um décimo. --leituras grava o
+primeiro valor lido em cada foto (o que treino/acordo.py compara com o do leitor).
 
 Reprodutível: as fotos desenhadas, a ordem dos lotes, os aumentos e os pesos iniciais saem da
 semente, e o PyTorch roda em --processos threads (a ordem das somas muda com ele).
@@ -137,7 +139,7 @@ def le_corpos(caminho):
     corpos = {}
     for linha in open(caminho, encoding="utf-8").read().splitlines()[1:]:
         c = linha.split("\t")
-        if len(c) == 6:
+        if len(c) >= 6:
             v = [float(x) for x in c[1:]]
             corpos[c[0]] = (np.array(v[0:2]), np.array(v[2:4]), v[4])
     return corpos
@@ -311,7 +313,9 @@ def leituras(faixas):
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--corpos", required=True, help="o que precisao_foto --corpos escreveu")
-    p.add_argument("--fonte", required=True, help="a fonte deixada de fora e lida")
+    p.add_argument("--fonte", required=True, action="append",
+                   help="uma fonte deixada de fora e lida (pode repetir)")
+    p.add_argument("--leituras", help="arquivo onde gravar o primeiro valor lido em cada foto")
     p.add_argument("--semente", type=int, default=2027)
     p.add_argument("--desenhadas", type=int, default=4000)
     p.add_argument("--epocas", type=int, default=30)
@@ -330,12 +334,13 @@ def main():
         c = linha.split("\t")
         mascaras[c[0]] = os.path.join(FOTOS, c[1])
     fotos = le_rotulos()
-    if a.fonte not in {f["fonte"] for f in fotos}:
-        p.error(f"nenhuma foto da fonte {a.fonte!r}")
+    for fonte in a.fonte:
+        if fonte not in {f["fonte"] for f in fotos}:
+            p.error(f"nenhuma foto da fonte {fonte!r}")
     reais, lidas = [], []
     for f in fotos:
         img = cv2.imread(os.path.join(FOTOS, f["arquivo"]), cv2.IMREAD_COLOR)
-        if f["fonte"] == a.fonte:
+        if f["fonte"] in a.fonte:
             if f["arquivo"] in corpos:
                 f["img"], f["corpo"] = recorta(img, corpos[f["arquivo"]])
             lidas.append(f)
@@ -348,7 +353,8 @@ def main():
                               initargs=(renderiza.carrega_tintas(),)) as pool:
         desenhadas = pool.map(desenha, [(a.semente, i) for i in range(a.desenhadas)], chunksize=20)
     print(f"{len(reais)} tiras reais, {len(desenhadas)} desenhadas; {len(lidas)} fotos a ler, "
-          f"{sum('corpo' in f for f in lidas)} com corpo ({time.time() - inicio:.0f} s)", flush=True)
+          f"{sum('corpo' in f for f in lidas)} com corpo ({time.time() - inicio:.0f} s)",
+          flush=True)
 
     # As tiras reais, poucas, são vistas quatro vezes a cada época.
     amostras = reais * 4 + desenhadas
@@ -379,7 +385,8 @@ def main():
               f"({time.time() - inicio:.0f} s)", flush=True)
 
     rede.eval()
-    por_valor = {}
+    por_valor = {fonte: {} for fonte in a.fonte}
+    linhas = ["arquivo\tfonte\tohms\tlido"]
     with torch.no_grad():
         for f in lidas:
             valores = []
@@ -392,13 +399,19 @@ def main():
                     print(f"  {os.path.basename(f['arquivo'])[:40]:40s} {f['ohms']:>8} "
                           f"{' '.join(CORES[int(np.argmax(x))] for x in faixas):40s} "
                           f"{valores[0] if valores else '-'}")
-            por_valor.setdefault(f["ohms"], []).append(
+            por_valor[f["fonte"]].setdefault(f["ohms"], []).append(
                 (bool(valores) and valores[0] == f["ohms"], f["ohms"] in valores))
-    cada = [x for v in por_valor.values() for x in v]
-    print(f"{a.fonte}: {len(cada)} fotos: primeiro {np.mean([x[0] for x in cada]):.1%}, "
-          f"entre três {np.mean([x[1] for x in cada]):.1%}; {len(por_valor)} resistores: "
-          f"primeiro {np.mean([np.mean([x[0] for x in v]) for v in por_valor.values()]):.1%}, "
-          f"entre três {np.mean([np.mean([x[1] for x in v]) for v in por_valor.values()]):.1%}")
+            linhas.append("\t".join([f["arquivo"], f["fonte"], str(f["ohms"]),
+                                     str(valores[0]) if valores else ""]))
+    for fonte, valores in por_valor.items():
+        cada = [x for v in valores.values() for x in v]
+        print(f"{fonte}: {len(cada)} fotos: primeiro {np.mean([x[0] for x in cada]):.1%}, "
+              f"entre três {np.mean([x[1] for x in cada]):.1%}; {len(valores)} resistores: "
+              f"primeiro {np.mean([np.mean([x[0] for x in v]) for v in valores.values()]):.1%}, "
+              f"entre três {np.mean([np.mean([x[1] for x in v]) for v in valores.values()]):.1%}")
+    if a.leituras:
+        with open(a.leituras, "w", encoding="utf-8") as saida:
+            saida.write("\n".join(linhas) + "\n")
 
 
 if __name__ == "__main__":
