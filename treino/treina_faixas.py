@@ -140,7 +140,7 @@ def le_corpos(caminho):
     for linha in open(caminho, encoding="utf-8").read().splitlines()[1:]:
         c = linha.split("\t")
         if len(c) >= 6:
-            v = [float(x) for x in c[1:]]
+            v = [float(x) for x in c[1:6]]
             corpos[c[0]] = (np.array(v[0:2]), np.array(v[2:4]), v[4])
     return corpos
 
@@ -403,12 +403,13 @@ def main():
                 (bool(valores) and valores[0] == f["ohms"], f["ohms"] in valores))
             linhas.append("\t".join([f["arquivo"], f["fonte"], str(f["ohms"]),
                                      str(valores[0]) if valores else ""]))
-    for fonte, valores in por_valor.items():
-        cada = [x for v in valores.values() for x in v]
+    for fonte, resistores in por_valor.items():
+        cada = [x for v in resistores.values() for x in v]
         print(f"{fonte}: {len(cada)} fotos: primeiro {np.mean([x[0] for x in cada]):.1%}, "
-              f"entre três {np.mean([x[1] for x in cada]):.1%}; {len(valores)} resistores: "
-              f"primeiro {np.mean([np.mean([x[0] for x in v]) for v in valores.values()]):.1%}, "
-              f"entre três {np.mean([np.mean([x[1] for x in v]) for v in valores.values()]):.1%}")
+              f"entre três {np.mean([x[1] for x in cada]):.1%}; {len(resistores)} resistores: "
+              f"primeiro {np.mean([np.mean([x[0] for x in v]) for v in resistores.values()]):.1%}, "
+              f"entre três "
+              f"{np.mean([np.mean([x[1] for x in v]) for v in resistores.values()]):.1%}")
     if a.leituras:
         with open(a.leituras, "w", encoding="utf-8") as saida:
             saida.write("\n".join(linhas) + "\n")
