@@ -53,22 +53,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import renderiza  # noqa: E402
 
 FOTOS = renderiza.FOTOS
-# As cores na ordem do leitor (core/CodigoCores.h); a classe 0 da rede é "nenhuma faixa".
-CORES = ["preto", "marrom", "vermelho", "laranja", "amarelo", "verde", "azul", "violeta",
-         "cinza", "branco", "dourado", "prata"]
-INDICE = {nome: i for i, nome in enumerate(CORES)} | {"prateado": 11}
-DOURADO, PRATA, MARROM, VERMELHO = 10, 11, 1, 2
+# As cores na ordem do leitor (core/CodigoCores.h); a classe 0 da rede é "nenhuma faixa". O
+# código (IEC 60062) e as séries E são os do desenho.
+CORES = renderiza.DIGITOS + ["dourado", "prata"]
+INDICE = {nome: i for i, nome in enumerate(CORES)} | {"prateado": CORES.index("prata")}
+DOURADO, PRATA, MARROM, VERMELHO = (INDICE[c] for c in ("dourado", "prata", "marrom", "vermelho"))
+TOLERANCIAS = {INDICE[c] for c in renderiza.TOLERANCIA}
+COEFICIENTES = {INDICE[c] for c in renderiza.COEFICIENTE}
+E24, E96 = renderiza.E24, renderiza.serie_tres_digitos(96)
 AO_LONGO, ATRAVES = 160, 12
-# As faixas de tolerância, de 3 a 6 faixas (IEC 60062).
-TOLERANCIAS = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}
-E24 = [10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30, 33, 36, 39, 43, 47, 51, 56, 62, 68, 75,
-       82, 91]
-E96 = [100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143, 147, 150,
-       154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210, 215, 221, 226, 232,
-       237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309, 316, 324, 332, 340, 348, 357,
-       365, 374, 383, 392, 402, 412, 422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549,
-       562, 576, 590, 604, 619, 634, 649, 665, 681, 698, 715, 732, 750, 768, 787, 806, 825, 845,
-       866, 887, 909, 931, 953, 976]
 
 
 def valor(cores):
@@ -79,11 +72,10 @@ def valor(cores):
     digitos = 2 if n <= 4 else 3
     if any(c > 9 for c in cores[:digitos]) or cores[0] == 0:
         return None
-    multiplicador = cores[digitos]
-    expoente = {DOURADO: -1, PRATA: -2}.get(multiplicador, multiplicador)
+    expoente = renderiza.MULTIPLICADOR[CORES[cores[digitos]]]
     if n >= 4 and cores[digitos + 1] not in TOLERANCIAS:
         return None
-    if n == 6 and cores[5] > 8:
+    if n == 6 and cores[5] not in COEFICIENTES:
         return None
     significativos = int("".join(str(c) for c in cores[:digitos]))
     return Decimal(significativos).scaleb(expoente).normalize()
@@ -101,12 +93,11 @@ def codigos_do_valor(ohms, tolerancia):
     v = Decimal(ohms).normalize()
     codigos = []
     for digitos in (2, 3):
-        for expoente in range(-2, 10):
+        for cor, expoente in sorted(renderiza.MULTIPLICADOR.items(), key=lambda par: par[1]):
             s = v.scaleb(-expoente)
             if s != s.to_integral_value() or not 10 ** (digitos - 1) <= int(s) < 10 ** digitos:
                 continue
-            base = [int(c) for c in str(int(s))]
-            base.append(expoente if expoente >= 0 else {-1: DOURADO, -2: PRATA}[expoente])
+            base = [int(c) for c in str(int(s))] + [INDICE[cor]]
             if digitos == 2:
                 tols = {"5": [DOURADO], "10": [PRATA], "1": [MARROM]}.get(
                     tolerancia, [None, DOURADO, PRATA, MARROM, VERMELHO])
