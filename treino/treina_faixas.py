@@ -304,8 +304,9 @@ def leituras(faixas):
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--corpos", required=True, help="o que precisao_foto --corpos escreveu")
-    p.add_argument("--fonte", required=True, action="append",
-                   help="uma fonte deixada de fora e lida (pode repetir)")
+    p.add_argument("--fonte", action="append", default=[],
+                   help="uma fonte deixada de fora e lida (pode repetir; nenhuma: todas treinam)")
+    p.add_argument("--onnx", help="arquivo onde gravar a rede treinada, para o leitor")
     p.add_argument("--leituras", help="arquivo onde gravar o primeiro valor lido em cada foto")
     p.add_argument("--semente", type=int, default=2027)
     p.add_argument("--desenhadas", type=int, default=4000)
@@ -376,6 +377,9 @@ def main():
               f"({time.time() - inicio:.0f} s)", flush=True)
 
     rede.eval()
+    if a.onnx:
+        torch.onnx.export(rede, torch.zeros(1, 6, ATRAVES, AO_LONGO), a.onnx,
+                          input_names=["tira"], output_names=["classes"], opset_version=11)
     por_valor = {fonte: {} for fonte in a.fonte}
     linhas = ["arquivo\tfonte\tohms\tlido"]
     with torch.no_grad():
