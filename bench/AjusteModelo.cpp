@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 
 #include <opencv2/core.hpp>
 
@@ -37,6 +38,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,15 +53,18 @@ constexpr double DesvioMinimoL = 8;
 constexpr double DesvioMinimoAB = 6;
 // Beyond three spreads on each axis, as a sum of squares.
 constexpr double ForaDoAjuste = 3 * 3 * 3;
-// The signals the confidence is fitted on: the first reading's share of the scores alone.
-// Measured on readings of sources the model never saw, it is the one signal that sets right
+// The signals the confidence is fitted on: the first reading's share of the scores, and whether
+// the band network, a reader built another way, read the same value. Measured on readings of
+// sources the model never saw, the share is the one signal of the reader's own that sets right
 // readings apart from wrong ones clearly and the same way in every source; the body's signals
 // (thickness, sharpness, light, irregularity) and the margin and spacing favour right readings
 // in one source and wrong ones in the next, and the direction's clarity, which does not flip,
 // adds nothing a new source keeps. Fitted with all of them on five sources, the confidence
 // was further from the sixth's share of right readings than with the share alone (README,
-// Benchmarks). The other weights stay 0; the body's signals still refuse what cannot be read.
-constexpr std::array<std::size_t, 1> SinaisAjustados{Sinal::Parte};
+// Benchmarks). Where the two readers agree, the value was right in 96 % of the readings of
+// sources neither had seen, where they differ in 43 %. The other weights stay 0; the body's
+// signals still refuse what cannot be read.
+constexpr std::array<std::size_t, 2> SinaisAjustados{Sinal::Parte, Sinal::Acordo};
 
 struct Amostra {
     CorCorrigida lab;
@@ -268,6 +273,36 @@ QString &PastaDosAjustes()
     return pasta;
 }
 
+// Where UsaRedesDe looks for the band networks, and every source they are named against.
+struct Redes {
+    QString pasta;
+    std::set<QString> todas;
+};
+Redes &RedesEmUso()
+{
+    static Redes redes;
+    return redes;
+}
+
+// The reader reads from now on with the band network trained on `fontes`, when UsaRedesDe gave
+// the networks' folder.
+void UsaRedeDe(const LeitorFoto &leitor, const std::set<QString> &fontes)
+{
+    const Redes &redes = RedesEmUso();
+    if (redes.pasta.isEmpty())
+        return;
+    std::set<QString> deixadas;
+    std::set_difference(redes.todas.begin(), redes.todas.end(), fontes.begin(), fontes.end(),
+                        std::inserter(deixadas, deixadas.end()));
+    const QString arquivo =
+        QDir(redes.pasta).filePath(NomeDaRede(deixadas) + QStringLiteral(".onnx"));
+    std::string erro;
+    if (!leitor.usaRedeFaixas(arquivo.toStdU16String(), erro)) {
+        std::fprintf(stderr, "%s\n", erro.c_str());
+        std::exit(1);
+    }
+}
+
 // The file of the fit on these sources in PastaDosAjustes: named by a hash of the sources'
 // names, which are too long for a file name.
 QString ArquivoDoAjuste(const std::set<QString> &fontes)
@@ -325,11 +360,28 @@ void GuardaAjustesEm(const QString &pasta)
     PastaDosAjustes() = pasta;
 }
 
+QString NomeDaRede(const std::set<QString> &deixadas)
+{
+    QStringList curtos;
+    for (const QString &fonte : deixadas)
+        curtos.push_back(
+            fonte.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char('/'), QLatin1Char('_')));
+    curtos.sort();
+    return curtos.isEmpty() ? QStringLiteral("todas")
+                            : QStringLiteral("sem_") + curtos.join(QLatin1Char('+'));
+}
+
+void UsaRedesDe(const QString &pasta, const std::set<QString> &todas)
+{
+    RedesEmUso() = {pasta, todas};
+}
+
 ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos,
                             std::FILE *amostras)
 {
     static std::map<std::set<QString>, ModeloAjustado> ajustados;
     const std::set<QString> fontes = FontesDe(fotos);
+    UsaRedeDe(leitor, fontes);
     if (const auto feito = ajustados.find(fontes); feito != ajustados.end() && !amostras) {
         leitor.usaModelo(feito->second.modelo);
         return feito->second;

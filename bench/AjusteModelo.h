@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <set>
 
 namespace bandoro {
 struct LeitorFoto;
@@ -35,6 +36,16 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
 // fits of the reader and fit as they were built: empty the folder when either changes.
 void GuardaAjustesEm(const QString &pasta);
 
+// The file name of the band network trained without `deixadas` (treino/treina_redes_faixas.py):
+// "sem_" and each source's name up to its first space, "/" as "_", in order, joined by "+";
+// "todas" when none is left out.
+QString NomeDaRede(const std::set<QString> &deixadas);
+
+// From now on, the reader reads every model AjustaModelo fits with the band network trained on
+// the same sources: `pasta`/NomeDaRede(the sources of `todas` left out).onnx. Without it, every
+// model reads with the network the reader ships, which saw every source.
+void UsaRedesDe(const QString &pasta, const std::set<QString> &todas);
+
 // A labelled photo's first reading: what its confidence is computed from and whether its value
 // is right. Each weighs 1 over its resistor's photos in its source.
 struct LeituraRotulada {
@@ -53,8 +64,9 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
                                                   const std::vector<FotoRotulada> &fotos);
 
 // The weights of the confidence (core/LeituraFoto.h) that best predict, from the first
-// reading's share of the scores, whether a reading's value is right: a logistic regression,
-// lightly regularised. AjusteModelo.cpp says why the other signals weigh nothing.
+// reading's share of the scores and the band network's agreement, whether a reading's value is
+// right: a logistic regression, lightly regularised. AjusteModelo.cpp says why the other
+// signals weigh nothing.
 CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras);
 
 } // namespace bandoro::bench

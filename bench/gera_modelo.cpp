@@ -1,10 +1,13 @@
 // Fits the photo reader's colour model to every labelled photo and writes the table the reader
 // ships:
-//   gera_modelo PASTA [--amostras AMOSTRAS.tsv] [--ajustes PASTA] > foto/modelo/cores.tsv
+//   gera_modelo PASTA --redes PASTA_REDES [--amostras AMOSTRAS.tsv] [--ajustes PASTA]
+//               > foto/modelo/cores.tsv
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). How the model is fitted:
 // bench/AjusteModelo.cpp. --amostras writes every labelled band's corrected colour. --ajustes
 // reuses the fits a leave-out run kept there (precisao_foto --ajustes): the fits without each
-// source, which the confidence is fitted on.
+// source, which the confidence is fitted on. --redes is the folder where
+// treino/treina_redes_faixas.py wrote the band networks: each source is read, for the
+// confidence, with the one trained without it.
 #include "bench/AjusteModelo.h"
 #include "contratos/LeitorFoto.h"
 
@@ -26,18 +29,21 @@ int main(int argc, char *argv[])
     QGuiApplication aplicacao(argc, argv);
     cv::setNumThreads(1);
     const char *arquivoAmostras = nullptr;
+    QString redes;
     bool certo = argc >= 2 && argc % 2 == 0;
     for (int i = 2; certo && i + 1 < argc; i += 2) {
         if (QLatin1String(argv[i]) == QLatin1String("--amostras"))
             arquivoAmostras = argv[i + 1];
         else if (QLatin1String(argv[i]) == QLatin1String("--ajustes"))
             GuardaAjustesEm(QString::fromLocal8Bit(argv[i + 1]));
+        else if (QLatin1String(argv[i]) == QLatin1String("--redes"))
+            redes = QString::fromLocal8Bit(argv[i + 1]);
         else
             certo = false;
     }
-    if (!certo) {
-        std::fprintf(stderr, "uso: gera_modelo PASTA [--amostras AMOSTRAS.tsv] [--ajustes PASTA] "
-                             "> foto/modelo/cores.tsv\n");
+    if (!certo || redes.isEmpty()) {
+        std::fprintf(stderr, "uso: gera_modelo PASTA --redes PASTA [--amostras AMOSTRAS.tsv] "
+                             "[--ajustes PASTA] > foto/modelo/cores.tsv\n");
         return 2;
     }
     QString erro;
@@ -53,8 +59,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", motivo.c_str());
         return 1;
     }
-    // The confidence first, on each source read by a model fitted without it; then the model
-    // on every photo.
+    // The confidence first, on each source read by a model and a band network fitted without
+    // it; then the model on every photo.
+    UsaRedesDe(redes, FontesDe(fotos));
     const CalibracaoConfianca calibracao = AjustaConfianca(LeiturasDeixandoFora(*leitor, fotos));
     std::FILE *amostras = arquivoAmostras ? std::fopen(arquivoAmostras, "w") : nullptr;
     ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
@@ -73,8 +80,8 @@ int main(int argc, char *argv[])
            "distance from the body that makes a band (CIE76), the chromaticity distance under\n"
            "which an end band darker than the body is its cap's shading, the temperature that\n"
            "softens the colour probabilities, and the weights of the confidence's signals\n"
-           "(core/LeituraFoto.h; only the first reading's share weighs), fitted on each source\n"
-           "read by a model fitted without it.\n"
+           "(core/LeituraFoto.h; only the first reading's share and the band network's\n"
+           "agreement weigh), fitted on each source read by a model fitted without it.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << FontesDe(fotos).size() << " sources, "
         << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";

@@ -1,6 +1,7 @@
 // How well the photo reader reads labelled photos, and how fast, on one core:
-//   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas] [--deixa-fora]
-//                 [--ajustes PASTA_AJUSTES] [--enquadramentos] [--altura PIXELS]
+//   precisao_foto PASTA [--lista arquivos.txt] [--parte ajuste|teste|todas]
+//                 [--deixa-fora --redes PASTA_REDES] [--ajustes PASTA_AJUSTES] [--enquadramentos]
+//                 [--altura PIXELS]
 //                 [--desenha PASTA_SAIDA] [--detalhes] [--corpos ARQUIVO.tsv]
 // PASTA holds rotulos.tsv and the photos it lists (as ../shared/fotos). Each photo is decoded
 // as the program decodes it (the reader's own `abre`: Qt, turned as its EXIF data says) and read
@@ -14,12 +15,14 @@
 //
 // --deixa-fora gives the figures to quote: for each source in turn, the colour model is fitted
 // (bench/AjusteModelo.h) on the photos of the other sources only, and the source is read with
-// it; what it measures is how the reader does on a camera, a light and a table it has never
-// seen. Without it, the photos are read with the model the reader ships, which was fitted on
-// all of them: those figures are no accuracy. --parte picks a part of the split that
-// FotosRotuladas.h describes (within each source, every third value held out). --ajustes keeps
-// the fitted models in a folder and reuses them (AjusteModelo.h, GuardaAjustesEm): after a
-// change to the confidence alone, the leave-out takes minutes.
+// it, and with the band network trained on the same sources (--redes: the folder where
+// treino/treina_redes_faixas.py wrote one without each source and each pair of sources); what
+// it measures is how the reader does on a camera, a light and a table it has never seen. Without
+// it, the photos are read with the model the reader ships, which was fitted on all of them: those
+// figures are no accuracy. --parte picks a part of the split that FotosRotuladas.h describes
+// (within each source, every third value held out). --ajustes keeps the fitted models in a folder
+// and reuses them (AjusteModelo.h, GuardaAjustesEm): after a change to the confidence alone, the
+// leave-out takes minutes.
 //
 // --enquadramentos reads, instead of the photos, framings the set lacks, made from them in a
 // temporary folder (never in the tree): the body's tight crop along its axis, the same turned
@@ -28,9 +31,9 @@
 // bands found drawn on it. --altura reads each photo scaled down, as a camera would give it,
 // until its shorter side has that many pixels: what the live camera's format is chosen by.
 // --corpos writes, for each photo, the first body found (the ends of its axis and its thickness,
-// in the decoded photo's pixels) with its first reading's value and confidence, or none: where a
-// band reader fitted outside the program (treino/treina_faixas.py) takes its strips, and what
-// treino/acordo.py compares that reader's readings with.
+// in the decoded photo's pixels) with its first reading's value and confidence and the band
+// network's value, or none: where the band network's training (treino/treina_faixas.py) takes
+// its strips, and what treino/acordo.py compares the two readers' readings with.
 #include "bench/AjusteModelo.h"
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"
@@ -212,7 +215,7 @@ int main(int argc, char *argv[])
     cv::setNumThreads(1);
 
     QStringList argumentos = QCoreApplication::arguments().mid(1);
-    QString pasta, lista, saida, arquivoCorpos;
+    QString pasta, lista, saida, arquivoCorpos, redes;
     Parte parte = Parte::Todas;
     bool enquadramentos = false, detalhes = false, deixaFora = false;
     int altura = 0;
@@ -239,6 +242,8 @@ int main(int argc, char *argv[])
             deixaFora = true;
         } else if (argumento == QLatin1String("--ajustes") && i + 1 < argumentos.size()) {
             GuardaAjustesEm(argumentos[++i]);
+        } else if (argumento == QLatin1String("--redes") && i + 1 < argumentos.size()) {
+            redes = argumentos[++i];
         } else if (pasta.isEmpty() && !argumento.startsWith(QLatin1String("--"))) {
             pasta = argumento;
         } else {
@@ -246,9 +251,10 @@ int main(int argc, char *argv[])
             break;
         }
     }
-    if (pasta.isEmpty()) {
+    if (pasta.isEmpty() || deixaFora == redes.isEmpty()) {
         std::fprintf(stderr, "uso: precisao_foto PASTA [--lista arquivos.txt] "
-                             "[--parte ajuste|teste|todas] [--deixa-fora] [--ajustes PASTA] "
+                             "[--parte ajuste|teste|todas] [--deixa-fora --redes PASTA] "
+                             "[--ajustes PASTA] "
                              "[--enquadramentos] [--altura PIXELS] [--desenha PASTA_SAIDA] "
                              "[--detalhes] [--corpos ARQUIVO.tsv]\n");
         return 2;
@@ -275,8 +281,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s: não consigo gravar\n", qPrintable(arquivoCorpos));
             return 1;
         }
-        std::fprintf(corpos.get(),
-                     "arquivo\tinicio_x\tinicio_y\tfim_x\tfim_y\tgrossura\tlido\tconfianca\n");
+        std::fprintf(
+            corpos.get(),
+            "arquivo\tinicio_x\tinicio_y\tfim_x\tfim_y\tgrossura\tlido\tconfianca\trede\n");
     }
     QTemporaryDir temporaria;
     std::vector<Resultado> resultados;
@@ -345,12 +352,16 @@ int main(int argc, char *argv[])
                 }
                 std::fprintf(corpos.get(), "\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t", corpo.inicio.x,
                              corpo.inicio.y, corpo.fim.x, corpo.fim.y, grossura);
-                if (const std::optional<ValorExato> valor = ValorDe(resultado.lidas)) {
+                const auto escreve = [&corpos](std::optional<ValorExato> valor) {
+                    if (!valor)
+                        return;
                     const ValorExato normalizado = Normalizado(*valor);
                     std::fprintf(corpos.get(), "%lldE%d", (long long)normalizado.significando,
                                  normalizado.expoente);
-                }
-                std::fprintf(corpos.get(), "\t%.4f", resultado.confianca);
+                };
+                escreve(ValorDe(resultado.lidas));
+                std::fprintf(corpos.get(), "\t%.4f\t", resultado.confianca);
+                escreve(corpo.sinais.valorDaRede);
             }
             std::fprintf(corpos.get(), "\n");
         }
@@ -373,6 +384,7 @@ int main(int argc, char *argv[])
     std::vector<FotoRotulada> todas;
     if (deixaFora) {
         todas = LeRotulos(pasta, Parte::Todas, QString(), erro);
+        UsaRedesDe(redes, FontesDe(todas));
         std::stable_sort(
             fotos.begin(), fotos.end(),
             [](const FotoRotulada &a, const FotoRotulada &b) { return a.fonte < b.fonte; });

@@ -72,12 +72,17 @@ struct LeitorFoto {
     // and the confidence's calibration, for readings ranked again without the reader.
     ProbabilidadesCor (*probabilidadesDe)(const CorCorrigida &cor);
     CalibracaoConfianca (*calibracao)();
-    // Loads the model the reader ships (`pasta`/cores.tsv) and reads with it from then on;
-    // false, with why in `erro` (in Portuguese), when it is missing or not a whole model, and
-    // then the model in use stays. Nothing is read before a model is in use.
+    // Loads the model the reader ships (`pasta`/cores.tsv, the colours, and `pasta`/faixas.onnx,
+    // the network that reads the bands a second time) and reads with it from then on; false,
+    // with why in `erro` (in Portuguese), when either is missing or not whole, and then the
+    // model in use stays. Nothing is read before a model is in use.
     bool (*carregaModelo)(const std::filesystem::path &pasta, std::string &erro);
     // Reads with `modelo` from then on: for fitting one.
     void (*usaModelo)(const ModeloCores &modelo);
+    // Reads with the band network in `arquivo` from then on (one trained without some sources,
+    // for measuring); false, with why in `erro`, when it cannot be loaded, and then the
+    // network in use stays.
+    bool (*usaRedeFaixas)(const std::filesystem::path &arquivo, std::string &erro);
 };
 
 } // namespace bandoro

@@ -151,10 +151,11 @@ double Logit(double p)
     return std::log(q / (1 - q));
 }
 
-// The signals of the first reading, which has `parte` of the scores and whose direction has
-// `doSentido` of them against `doOutro`.
+// The signals of the first reading, `primeira`, which has `parte` of the scores and whose
+// direction has `doSentido` of them against `doOutro`.
 VetorCerteza VetorDaLeitura(const std::vector<FaixaNaFoto> &faixas, const SinaisDoCorpo &corpo,
-                            double parte, double doSentido, double doOutro)
+                            const CandidatoFoto &primeira, double parte, double doSentido,
+                            double doOutro)
 {
     // The least sure band; a band the user named is sure.
     double margem = MargemMaxima;
@@ -191,6 +192,7 @@ VetorCerteza VetorDaLeitura(const std::vector<FaixaNaFoto> &faixas, const Sinais
     v[Sinal::Nitidez] = std::log(std::clamp(corpo.nitidez, 1e-3, 1.0));
     v[Sinal::Luz] = std::log(std::clamp(corpo.luz, 1e-3, 1.0));
     v[Sinal::Irregularidade] = corpo.irregularidade;
+    v[Sinal::Acordo] = corpo.valorDaRede == LeCores(primeira.cores).valor ? 1 : 0;
     return v;
 }
 
@@ -301,8 +303,8 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     // shares of what is left, none above the first.
     const double primeira = candidatos.front().confianca / soma;
     const bool invertido = candidatos.front().invertido;
-    const VetorCerteza vetor =
-        VetorDaLeitura(faixas, corpo, primeira, porSentido[invertido], porSentido[!invertido]);
+    const VetorCerteza vetor = VetorDaLeitura(faixas, corpo, candidatos.front(), primeira,
+                                              porSentido[invertido], porSentido[!invertido]);
     if (sinais != nullptr)
         *sinais = vetor;
     const double calibrada = Confianca(vetor, calibracao);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/CodigoCores.h"
+#include "core/ValorExato.h"
 
 #include <array>
 #include <optional>
@@ -57,6 +58,9 @@ struct SinaisDoCorpo {
     // The share of the bands as cut (with or without a band at either end, PesoDasFaixas) in
     // the weight of every way the body was cut: 1 when no other was likely.
     double parteDoCorte = 1;
+    // The value a second reader of the same body gave (the photo reader's band network), or
+    // none when it read no code there or was not asked.
+    std::optional<ValorExato> valorDaRede = std::nullopt;
 };
 
 // What the first reading's confidence is computed from, as indices into a VetorCerteza;
@@ -74,14 +78,15 @@ enum : std::size_t {
     Nitidez,        // log of SinaisDoCorpo::nitidez
     Luz,            // log of SinaisDoCorpo::luz
     Irregularidade, // SinaisDoCorpo::irregularidade
+    Acordo,         // 1 when the first reading's value is SinaisDoCorpo::valorDaRede, else 0
     Quantos
 };
 } // namespace Sinal
 using VetorCerteza = std::array<double, Sinal::Quantos>;
 // The signals' names in the colour model's table.
 inline constexpr std::array<const char *, Sinal::Quantos> NomesSinaisCerteza{
-    "constante", "parte",    "margem",  "sentido", "espacamento",
-    "faixas",    "grossura", "nitidez", "luz",     "irregularidade"};
+    "constante", "parte",   "margem", "sentido",        "espacamento", "faixas",
+    "grossura",  "nitidez", "luz",    "irregularidade", "acordo"};
 
 // The confidence is σ(pesos · sinais): a logistic map fitted, with the colour model
 // (core/ModeloCores.h), on readings of sources the colours were not fitted on.

@@ -3,6 +3,7 @@
 #include "contratos/LeitorFoto.h"
 #include "foto/DecodificaFoto.h"
 #include "foto/LeitorResistor.h"
+#include "foto/RedeFaixas.h"
 
 #include <QFile>
 #include <QImage>
@@ -20,14 +21,22 @@
 namespace bandoro {
 namespace {
 
-// The model in use, replaced whole: a reading keeps the one it started with.
+// The colour model and the band network in use, each replaced whole: a reading keeps the ones
+// it started with.
 std::mutex travaModelo;
 std::shared_ptr<const ModeloCores> modeloEmUso;
+std::shared_ptr<const RedeFaixas> redeEmUso;
 
 std::shared_ptr<const ModeloCores> ModeloEmUso()
 {
     const std::lock_guard trava(travaModelo);
     return modeloEmUso;
+}
+
+std::shared_ptr<const RedeFaixas> RedeEmUso()
+{
+    const std::lock_guard trava(travaModelo);
+    return redeEmUso;
 }
 
 void UsaModelo(const ModeloCores &modelo)
@@ -37,12 +46,23 @@ void UsaModelo(const ModeloCores &modelo)
     modeloEmUso = std::move(novo);
 }
 
+bool UsaRedeFaixas(const std::filesystem::path &arquivo, std::string &erro)
+{
+    std::shared_ptr<const RedeFaixas> rede = RedeFaixas::Carrega(arquivo, erro);
+    if (!rede)
+        return false;
+    const std::lock_guard trava(travaModelo);
+    redeEmUso = std::move(rede);
+    return true;
+}
+
 bool CarregaModelo(const std::filesystem::path &pasta, std::string &erro)
 {
     const std::optional<ModeloCores> modelo = LeArquivoDeModelo(pasta / "cores.tsv", erro);
-    if (modelo)
-        UsaModelo(*modelo);
-    return modelo.has_value();
+    if (!modelo || !UsaRedeFaixas(pasta / "faixas.onnx", erro))
+        return false;
+    UsaModelo(*modelo);
+    return true;
 }
 
 CalibracaoConfianca Calibracao()
@@ -110,7 +130,8 @@ double LuzDaFoto(const cv::Mat &bgr)
 // cannot be read is left out, and when it is the largest, or when nothing was found on a photo
 // too dark, the photo says why instead.
 FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida &imagem,
-                   const cv::Rect &lida, int candidatos, const ModeloCores &modelo)
+                   const cv::Rect &lida, int candidatos, const ModeloCores &modelo,
+                   const RedeFaixas *rede)
 {
     const auto ponto = [&imagem](cv::Point2f p) {
         return PontoFoto{p.x / imagem.reducao, p.y / imagem.reducao};
@@ -138,6 +159,10 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
         for (const cv::Vec3f &lab : achado.coresLab)
             lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
         lido.sinais = achado.sinais;
+        if (rede != nullptr)
+            lido.sinais.valorDaRede =
+                rede->Valor(imagem.mat, achado.inicio, achado.fim,
+                            std::min(achado.corpo.size.width, achado.corpo.size.height));
         lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, lido.sinais,
                                      modelo.calibracao, &lido.certeza);
         // A body whose bands make no code is not a resistor we can read.
@@ -166,6 +191,7 @@ FotoLida Le(const QImage &imagem, const QRect &regiao, int candidatos,
             const std::atomic<bool> *cancelado)
 {
     const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
+    const std::shared_ptr<const RedeFaixas> rede = RedeEmUso();
     if (imagem.isNull() || !modelo)
         return {};
     const ImagemLida lida = ParaLer(imagem);
@@ -177,13 +203,14 @@ FotoLida Le(const QImage &imagem, const QRect &regiao, int candidatos,
                             cv::Rect(0, 0, lida.mat.cols, lida.mat.rows);
     return Protegida([&] {
         return Resultado(AchaResistores(lida.mat, dentro, *modelo, cancelado), lida, dentro,
-                         candidatos, *modelo);
+                         candidatos, *modelo, rede.get());
     });
 }
 
 FotoLida LeAoLongoDe(const QImage &imagem, PontoFoto inicio, PontoFoto fim, int candidatos)
 {
     const std::shared_ptr<const ModeloCores> modelo = ModeloEmUso();
+    const std::shared_ptr<const RedeFaixas> rede = RedeEmUso();
     if (imagem.isNull() || !modelo)
         return {};
     const ImagemLida lida = ParaLer(imagem);
@@ -195,7 +222,7 @@ FotoLida LeAoLongoDe(const QImage &imagem, PontoFoto inicio, PontoFoto fim, int 
         std::vector<ResistorAchado> achados;
         if (!achado.faixas.empty())
             achados.push_back(std::move(achado));
-        return Resultado(achados, lida, cv::Rect(), candidatos, *modelo);
+        return Resultado(achados, lida, cv::Rect(), candidatos, *modelo, rede.get());
     });
 }
 
@@ -222,6 +249,7 @@ const bandoro::LeitorFoto *bandoro_leitor_foto()
     static const bandoro::LeitorFoto leitor{
         bandoro::LimitePixelsFoto, bandoro::AbreImagem,    bandoro::Le,
         bandoro::LeAoLongoDe,      bandoro::LeArquivo,     bandoro::ProbabilidadesDaCor,
-        bandoro::Calibracao,       bandoro::CarregaModelo, bandoro::UsaModelo};
+        bandoro::Calibracao,       bandoro::CarregaModelo, bandoro::UsaModelo,
+        bandoro::UsaRedeFaixas};
     return &leitor;
 }

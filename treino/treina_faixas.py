@@ -4,12 +4,14 @@ e lê essas fontes com ele.
 
     build/release/bin/precisao_foto ../shared/fotos --corpos /tmp/corpos.tsv
     /usr/bin/python3 treino/treina_faixas.py --corpos /tmp/corpos.tsv --fonte "HiRes491/HiRes"
-        [--fonte OUTRA ...] [--leituras LIDAS.tsv] [--semente 2027] [--desenhadas 4000]
-        [--epocas 30] [--processos 12] [--detalhes]
+        [--fonte OUTRA ...] [--onnx REDE.onnx] [--leituras LIDAS.tsv] [--semente 2027]
+        [--desenhadas 4000] [--epocas 30] [--processos 12] [--detalhes]
 
-O leitor não o usa: com cada fonte deixada de fora ele acertou menos valores que as faixas
-achadas pelo limiar e nomeadas pelas referências de cor (o README diz quanto e onde). Fica
-aqui para que essa medida se refaça.
+Sozinho, lê menos valores certos que as faixas achadas pelo limiar e nomeadas pelas
+referências de cor (o README diz quanto e onde); mas onde os dois leem o mesmo valor ele quase
+sempre está certo, e o leitor a leva como segunda opinião (foto/RedeFaixas.h): --onnx grava a
+rede treinada, treina_redes_faixas.py treina todas as que a medida e o programa usam. Sem
+--fonte, treina em todas as fontes e não lê nenhuma.
 
 A tira: 160 amostras ao longo do eixo do corpo (dele um pouco além das pontas) por 12 através
 do seu meio, cada uma em BGR. A entrada da rede é o logaritmo de cada amostra sobre a cor do

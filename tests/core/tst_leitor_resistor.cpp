@@ -296,6 +296,7 @@ private Q_SLOTS:
     void ruido();
     void modeloDoLeitor_data();
     void modeloDoLeitor();
+    void segundaOpiniao();
     void recusas_data();
     void recusas();
     void linhaAoLongo_data();
@@ -601,49 +602,70 @@ void TesteLeitorResistor::ruido()
     }
 }
 
-// Through the reader's door, as the program loads it: the model it ships loads and reads a
-// drawn resistor; a model file that is missing or not a whole model is refused with its path
-// and why, and the model in use stays.
+// Through the reader's door, as the program loads it: the model it ships (the colours and the
+// band network) loads and reads a drawn resistor; a file of it that is missing or not whole is
+// refused with its path and why, and the model in use stays.
 void TesteLeitorResistor::modeloDoLeitor_data()
 {
-    QTest::addColumn<QByteArray>("conteudo"); // of cores.tsv; null: no file
+    QTest::addColumn<QString>("arquivo");     // the file of the model written here
+    QTest::addColumn<QByteArray>("conteudo"); // null: no file
     QTest::addColumn<QString>("erro");        // empty: loads
 
-    QFile enviado(QString::fromStdU16String((PastaDoModelo() / "cores.tsv").u16string()));
-    QVERIFY(enviado.open(QIODevice::ReadOnly));
-    const QByteArray modelo = enviado.readAll();
-    QTest::newRow("o-que-vem-com-o-leitor") << modelo << QString();
-    QTest::newRow("sem-arquivo") << QByteArray() << QStringLiteral("não foi encontrado");
-    QTest::newRow("vazio") << QByteArray("")
-                           << QStringLiteral("está corrompido (falta a linha do corpo)");
-    QTest::newRow("cortado-no-meio")
-        << modelo.left(modelo.size() / 2) << QStringLiteral("está corrompido (");
-    QTest::newRow("uma-imagem-no-lugar") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                                         << QStringLiteral("está corrompido (linha 1: ");
+    const auto enviado = [](const char *nome) {
+        QFile arquivo(QString::fromStdU16String((PastaDoModelo() / nome).u16string()));
+        return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+    };
+    const QString cores = QStringLiteral("cores.tsv"), rede = QStringLiteral("faixas.onnx");
+    const QByteArray modelo = enviado("cores.tsv"), onnx = enviado("faixas.onnx");
+    QVERIFY(!modelo.isEmpty() && !onnx.isEmpty());
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    QTest::newRow("o-que-vem-com-o-leitor") << cores << modelo << QString();
+    QTest::newRow("cores-sem-arquivo")
+        << cores << QByteArray() << QStringLiteral("não foi encontrado");
+    QTest::newRow("cores-vazio") << cores << QByteArray("")
+                                 << QStringLiteral("está corrompido (falta a linha do corpo)");
+    QTest::newRow("cores-cortado-no-meio")
+        << cores << modelo.left(modelo.size() / 2) << QStringLiteral("está corrompido (");
+    QTest::newRow("cores-uma-imagem-no-lugar")
+        << cores << png << QStringLiteral("está corrompido (linha 1: ");
+    QTest::newRow("rede-sem-arquivo") << rede << QByteArray() << QStringLiteral("não existe");
+    QTest::newRow("rede-vazia") << rede << QByteArray("")
+                                << QStringLiteral("não pôde ser carregada");
+    QTest::newRow("rede-cortada-no-meio")
+        << rede << onnx.left(onnx.size() / 2) << QStringLiteral("não pôde ser carregada");
+    QTest::newRow("rede-as-cores-no-lugar")
+        << rede << modelo << QStringLiteral("não pôde ser carregada");
 }
 
 void TesteLeitorResistor::modeloDoLeitor()
 {
+    QFETCH(QString, arquivo);
     QFETCH(QByteArray, conteudo);
     QFETCH(QString, erro);
 
     const LeitorFoto *leitor = bandoro_leitor_foto();
     std::string motivo;
     QVERIFY2(leitor->carregaModelo(PastaDoModelo(), motivo), motivo.c_str());
+    // The model as shipped, but for the file this row writes.
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
+    for (const QString &nome : {QStringLiteral("cores.tsv"), QStringLiteral("faixas.onnx")}) {
+        if (nome != arquivo)
+            QVERIFY(QFile::copy(QString::fromStdU16String(PastaDoModelo().u16string()) +
+                                    QLatin1Char('/') + nome,
+                                pasta.filePath(nome)));
+    }
     if (!conteudo.isNull()) {
-        QFile arquivo(pasta.filePath(QStringLiteral("cores.tsv")));
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.write(conteudo);
+        QFile escrito(pasta.filePath(arquivo));
+        QVERIFY(escrito.open(QIODevice::WriteOnly));
+        escrito.write(conteudo);
     }
     const bool carregou =
         leitor->carregaModelo(std::filesystem::path(pasta.path().toStdU16String()), motivo);
     QCOMPARE(carregou, erro.isEmpty());
     if (!carregou) {
         QVERIFY2(QString::fromStdString(motivo).contains(erro), motivo.c_str());
-        QVERIFY2(QString::fromStdString(motivo).contains(QStringLiteral("cores.tsv")),
-                 motivo.c_str());
+        QVERIFY2(QString::fromStdString(motivo).contains(arquivo), motivo.c_str());
     }
 
     cv::Mat desenho = FundoBranco({640, 480});
@@ -654,6 +676,21 @@ void TesteLeitorResistor::modeloDoLeitor()
     const std::vector<ResistorLido> lidos = leitor->le(imagem, QRect(), 1, nullptr).resistores;
     QCOMPARE(lidos.size(), size_t(1));
     QCOMPARE(Nomes(lidos.front().candidatos.front().cores), resistor.cores);
+}
+
+// The band network reads every body the reader reads, a second time: on a photo of a 22 kΩ part
+// (MIT-licensed, barrettotte/what-the-ohm), both read 22 kΩ, and the confidence weighs that
+// they agree.
+void TesteLeitorResistor::segundaOpiniao()
+{
+    const QImage foto(QStringLiteral(":/fotos/4B-22K-T5.jpg"));
+    QVERIFY(!foto.isNull());
+    const std::vector<ResistorLido> lidos = Leitor()->le(foto, QRect(), 1, nullptr).resistores;
+    QVERIFY(!lidos.empty());
+    const ValorExato vinteDoisK{22, 3};
+    QCOMPARE(LeCores(lidos.front().candidatos.front().cores).valor, vinteDoisK);
+    QCOMPARE(lidos.front().sinais.valorDaRede, std::optional(vinteDoisK));
+    QCOMPARE(lidos.front().certeza[Sinal::Acordo], 1.0);
 }
 
 // A photo that cannot be read says why instead of a guess: the drawn resistor blurred over a

@@ -2,6 +2,7 @@
 
 #include "core/CodigoFaixas.h"
 #include "core/LeituraFoto.h"
+#include "core/ValorExato.h"
 
 #include <QtTest>
 
@@ -325,21 +326,28 @@ void TesteLeituraFoto::coresAoLongoDoCorpo()
 }
 
 // What the confidence is computed from: the least sure band, how evenly the bands lie (the
-// tolerance's wider gap left out), how much likelier one direction is, and the body's own.
+// tolerance's wider gap left out), how much likelier one direction is, the body's own, and
+// whether the second reader of the body read the first reading's value (compared by value,
+// whatever its digits).
 void TesteLeituraFoto::sinaisDaLeitura_data()
 {
     QTest::addColumn<std::vector<double>>("posicoes");
     QTest::addColumn<double>("certezaDaTerceira"); // the other bands' colours are 0.8 likely
     QTest::addColumn<double>("margem");
     QTest::addColumn<bool>("espacadas"); // evenly
+    QTest::addColumn<QString>("daRede"); // the second reader's value, in ohms; empty: none
+    QTest::addColumn<double>("acordo");
 
     const double outras = 0.2 / (CoresNaFoto - 1);
-    QTest::newRow("uniformes") << Uniformes << 0.8 << std::log(0.8 / outras) << true;
-    QTest::newRow("tolerancia-afastada")
-        << ToleranciaAfastada << 0.8 << std::log(0.8 / outras) << true;
-    QTest::newRow("terceira-duvidosa") << Uniformes << 0.3 << std::log(0.3 / (0.7 / 11)) << true;
-    QTest::newRow("amontoadas") << std::vector<double>{0.2, 0.25, 0.6, 0.8} << 0.8
-                                << std::log(0.8 / outras) << false;
+    QTest::newRow("uniformes-rede-concorda")
+        << Uniformes << 0.8 << std::log(0.8 / outras) << true << QStringLiteral("4.700") << 1.0;
+    QTest::newRow("tolerancia-afastada-sem-rede")
+        << ToleranciaAfastada << 0.8 << std::log(0.8 / outras) << true << QString() << 0.0;
+    QTest::newRow("terceira-duvidosa-rede-discorda")
+        << Uniformes << 0.3 << std::log(0.3 / (0.7 / 11)) << true << QStringLiteral("470") << 0.0;
+    QTest::newRow("amontoadas-rede-com-decimais")
+        << std::vector<double>{0.2, 0.25, 0.6, 0.8} << 0.8 << std::log(0.8 / outras) << false
+        << QStringLiteral("4.700,00") << 1.0;
 }
 
 void TesteLeituraFoto::sinaisDaLeitura()
@@ -348,11 +356,15 @@ void TesteLeituraFoto::sinaisDaLeitura()
     QFETCH(double, certezaDaTerceira);
     QFETCH(double, margem);
     QFETCH(bool, espacadas);
+    QFETCH(QString, daRede);
+    QFETCH(double, acordo);
 
     std::vector<FaixaNaFoto> faixas =
         Faixas(QStringLiteral("Amarelo Violeta Vermelho Dourado"), posicoes);
     faixas[2] = Faixas(QStringLiteral("Vermelho"), {posicoes[2]}, certezaDaTerceira).front();
-    const SinaisDoCorpo corpo{64, 0.5, 0.25, 3};
+    SinaisDoCorpo corpo{64, 0.5, 0.25, 3};
+    if (!daRede.isEmpty())
+        corpo.valorDaRede = LeExato(daRede.toStdString());
     VetorCerteza sinais{};
     QVERIFY(!Candidatos(faixas, Sentido::QualquerUm, 1, corpo, SemCalibracao, &sinais).empty());
     QCOMPARE(sinais[Sinal::Constante], 1.0);
@@ -364,6 +376,7 @@ void TesteLeituraFoto::sinaisDaLeitura()
     QVERIFY(qAbs(sinais[Sinal::Nitidez] - std::log(0.5)) < 1e-9);
     QVERIFY(qAbs(sinais[Sinal::Luz] - std::log(0.25)) < 1e-9);
     QCOMPARE(sinais[Sinal::Irregularidade], 3.0);
+    QCOMPARE(sinais[Sinal::Acordo], acordo);
 }
 
 // An unsure reading's advice follows what is weakest in the photo.

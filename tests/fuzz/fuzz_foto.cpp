@@ -1,11 +1,12 @@
-// The photo path on any bytes: decoded as a file is decoded, then read by the reader itself,
-// below the door that would catch OpenCV's exceptions. Neither may crash, throw, hang or take
-// memory without bound; a readable image gives readings that are valid codes, best first,
-// with confidences between 0 and 1.
+// The photo path on any bytes: decoded as a file is decoded, then read by the reader itself and
+// each body found by the band network, below the door that would catch OpenCV's exceptions. Neither
+// may crash, throw, hang or take memory without bound; a readable image gives readings that are
+// valid codes, best first, with confidences between 0 and 1.
 #include "core/CodigoFaixas.h"
 #include "core/LeituraFoto.h"
 #include "foto/DecodificaFoto.h"
 #include "foto/LeitorResistor.h"
+#include "foto/RedeFaixas.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ void Exige(bool condicao, const char *propriedade)
     std::abort();
 }
 
-// The model the reader ships.
+// The colour model the reader ships.
 const ModeloCores &Modelo()
 {
     static const ModeloCores modelo = [] {
@@ -36,6 +37,18 @@ const ModeloCores &Modelo()
         return *lido;
     }();
     return modelo;
+}
+
+// The band network the reader ships.
+const RedeFaixas &Rede()
+{
+    static const std::shared_ptr<const RedeFaixas> rede = [] {
+        std::string erro;
+        std::shared_ptr<const RedeFaixas> lida = RedeFaixas::Carrega(BANDORO_MODELO_FAIXAS, erro);
+        Exige(lida != nullptr, "the shipped band network loads");
+        return lida;
+    }();
+    return *rede;
 }
 
 } // namespace
@@ -60,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const QImage bgr = imagem.convertToFormat(QImage::Format_BGR888);
     const cv::Mat mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
                       static_cast<size_t>(bgr.bytesPerLine()));
-    for (const ResistorAchado &resistor : AchaResistores(mat, cv::Rect(), Modelo(), nullptr)) {
+    for (ResistorAchado &resistor : AchaResistores(mat, cv::Rect(), Modelo(), nullptr)) {
+        resistor.sinais.valorDaRede =
+            Rede().Valor(mat, resistor.inicio, resistor.fim,
+                         std::min(resistor.corpo.size.width, resistor.corpo.size.height));
         const std::vector<CandidatoFoto> candidatos = Candidatos(
             resistor.faixas, Sentido::QualquerUm, 3, resistor.sinais, Modelo().calibracao);
         Exige(candidatos.size() <= 3, "at most three readings");

@@ -105,8 +105,9 @@ wineserver --wait
 pasta="$WINEPREFIX/drive_c/Program Files/Bandoro"
 programa="C:\\Program Files\\Bandoro\\bandoro.exe"
 for arquivo in bandoro.exe bandoro.com libbandoro_core.dll bandoro_ui.dll libbandoro_foto.dll \
-        libopencv_imgproc.dll Qt6Widgets.dll Qt6Multimedia.dll platforms/qwindows.dll \
-        multimedia/windowsmediaplugin.dll modelo/cores.tsv Desinstalar.exe; do
+        libopencv_imgproc.dll libopencv_dnn.dll Qt6Widgets.dll Qt6Multimedia.dll \
+        platforms/qwindows.dll multimedia/windowsmediaplugin.dll modelo/cores.tsv \
+        modelo/faixas.onnx Desinstalar.exe; do
     [ -e "$pasta/$arquivo" ] || falha "not installed: $arquivo"
 done
 # Each library a program or plugin imports is installed beside the programs or is Windows'

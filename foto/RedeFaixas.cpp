@@ -1,0 +1,191 @@
+#include "foto/RedeFaixas.h"
+
+#include "core/CodigoFaixas.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace bandoro {
+namespace {
+
+// The strip as the network was trained on it (treino/treina_faixas.py, `tira` and `entrada`):
+// samples along the axis from a little before one end to a little past the other, across the
+// middle of the body; its output, for each sample along, "no band" and then the twelve colours.
+constexpr int AoLongo = 160;
+constexpr int Atraves = 12;
+constexpr double AntesDaPonta = 0.06;  // of the body's length, before its first end
+constexpr double Comprimento = 1.12;   // of the body's length, the strip's
+constexpr double LarguraDaTira = 0.7;  // of the body's thickness, the strip's
+constexpr double PassoSemBorrar = 1.4; // longer steps are blurred to the step first
+constexpr int Classes = CoresNaFoto + 1;
+
+// The strip's BGR samples, Atraves rows of AoLongo; empty when the body is too short.
+cv::Mat Tira(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim, double grossura)
+{
+    const cv::Point2d p0(inicio), p1(fim);
+    const double L = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    if (L < 4)
+        return {};
+    const cv::Point2d d = (p1 - p0) / L;
+    const cv::Point2d normal(-d.y, d.x);
+    const cv::Point2d comeco = p0 - d * (AntesDaPonta * L);
+    const double comprimento = Comprimento * L;
+    const double passo = comprimento / AoLongo;
+    // Only the piece of the image around the body is blurred.
+    const double margem = grossura + comprimento * 0.1;
+    const int x0 = std::max(int(std::floor(std::min(p0.x, p1.x) - margem)), 0);
+    const int y0 = std::max(int(std::floor(std::min(p0.y, p1.y) - margem)), 0);
+    const int x1 = std::min(int(std::ceil(std::max(p0.x, p1.x) + margem)), bgr.cols);
+    const int y1 = std::min(int(std::ceil(std::max(p0.y, p1.y) + margem)), bgr.rows);
+    if (x1 - x0 < 2 || y1 - y0 < 2)
+        return {};
+    cv::Mat pedaco;
+    bgr(cv::Rect(x0, y0, x1 - x0, y1 - y0)).convertTo(pedaco, CV_32FC3);
+    // A long body is blurred to the step of the samples first: no aliasing.
+    if (passo > PassoSemBorrar)
+        cv::GaussianBlur(pedaco, pedaco, cv::Size(), passo / 2);
+    cv::Mat mapaX(Atraves, AoLongo, CV_32F), mapaY(Atraves, AoLongo, CV_32F);
+    for (int r = 0; r < Atraves; ++r) {
+        const double j = ((r + 0.5) / Atraves - 0.5) * LarguraDaTira * grossura;
+        for (int k = 0; k < AoLongo; ++k) {
+            const double i = (k + 0.5) * passo;
+            mapaX.at<float>(r, k) = float(comeco.x + d.x * i + normal.x * j - x0);
+            mapaY.at<float>(r, k) = float(comeco.y + d.y * i + normal.y * j - y0);
+        }
+    }
+    cv::Mat tira;
+    cv::remap(pedaco, tira, mapaX, mapaY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return tira;
+}
+
+// The network's input, 1 × 6 × Atraves × AoLongo: each sample over the body's colour (the
+// median of the strip's middle three fifths), as a logarithm, then the sample itself; BGR from
+// 0 to 1.
+cv::Mat Entrada(const cv::Mat &tira)
+{
+    std::array<std::vector<float>, 3> meio;
+    for (int r = 0; r < Atraves; ++r)
+        for (int k = AoLongo / 5; k < AoLongo - AoLongo / 5; ++k)
+            for (int c = 0; c < 3; ++c)
+                meio[size_t(c)].push_back(std::max(tira.at<cv::Vec3f>(r, k)[c], 1.0f) / 255.0f);
+    std::array<double, 3> corpo{};
+    for (int c = 0; c < 3; ++c) {
+        std::vector<float> &v = meio[size_t(c)];
+        const size_t n = v.size() / 2;
+        std::nth_element(v.begin(), v.begin() + long(n), v.end());
+        const float acima = v[n];
+        const float abaixo = *std::max_element(v.begin(), v.begin() + long(n));
+        corpo[size_t(c)] = (double(abaixo) + double(acima)) / 2;
+    }
+    const std::array<int, 4> forma{1, 6, Atraves, AoLongo};
+    cv::Mat entrada(4, forma.data(), CV_32F);
+    for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < Atraves; ++r) {
+            float *relativa = entrada.ptr<float>(0, c, r);
+            float *propria = entrada.ptr<float>(0, c + 3, r);
+            for (int k = 0; k < AoLongo; ++k) {
+                const double x = std::max(tira.at<cv::Vec3f>(r, k)[c], 1.0f) / 255.0;
+                relativa[k] = float(std::log(x / corpo[size_t(c)]));
+                propria[k] = float(x - 0.5);
+            }
+        }
+    }
+    return entrada;
+}
+
+} // namespace
+
+RedeFaixas::RedeFaixas(cv::dnn::Net rede) : rede_(std::move(rede)) {}
+
+std::shared_ptr<const RedeFaixas> RedeFaixas::Carrega(const std::filesystem::path &arquivo,
+                                                      std::string &erro)
+{
+    const std::string nome = arquivo.string();
+    if (!std::filesystem::exists(arquivo)) {
+        erro = "a rede que lê as faixas (\"" + nome + "\") não existe";
+        return nullptr;
+    }
+    try {
+        cv::dnn::Net rede = cv::dnn::readNetFromONNX(nome);
+        rede.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+        rede.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+        std::shared_ptr<RedeFaixas> carregada(new RedeFaixas(std::move(rede)));
+        // A file that loads but answers in another shape is another network.
+        const std::array<int, 4> forma{1, 6, Atraves, AoLongo};
+        carregada->rede_.setInput(cv::Mat(4, forma.data(), CV_32F, cv::Scalar(0)));
+        const cv::Mat prova = carregada->rede_.forward();
+        if (prova.dims != 3 || prova.size[1] != Classes || prova.size[2] != AoLongo)
+            CV_Error(cv::Error::StsBadSize, "a saída tem outra forma");
+        return carregada;
+    } catch (const cv::Exception &e) {
+        erro = "a rede que lê as faixas (\"" + nome + "\") não pôde ser carregada: " + e.msg;
+        return nullptr;
+    }
+}
+
+std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
+                                            double grossura) const
+{
+    const cv::Mat tira = Tira(bgr, inicio, fim, grossura);
+    if (tira.empty())
+        return {};
+    const cv::Mat entrada = Entrada(tira);
+    cv::Mat saida;
+    {
+        const std::lock_guard trava(trava_);
+        rede_.setInput(entrada);
+        saida = rede_.forward().clone();
+    }
+    // Each sample's class probabilities (a softmax over the classes).
+    cv::Mat p(Classes, AoLongo, CV_32F, saida.ptr<float>());
+    cv::Mat maximo;
+    cv::reduce(p, maximo, 0, cv::REDUCE_MAX);
+    cv::Mat prob;
+    cv::exp(p - cv::repeat(maximo, Classes, 1), prob);
+    cv::Mat soma;
+    cv::reduce(prob, soma, 0, cv::REDUCE_SUM);
+    prob /= cv::repeat(soma, Classes, 1);
+
+    std::vector<int> classe(AoLongo);
+    for (int k = 0; k < AoLongo; ++k) {
+        cv::Point maior;
+        cv::minMaxLoc(prob.col(k), nullptr, nullptr, nullptr, &maior);
+        classe[size_t(k)] = maior.y;
+    }
+    // A band is a run of samples whose likeliest class is the same colour.
+    std::vector<FaixaNaFoto> faixas;
+    for (int comeco = 0, k = 1; k <= AoLongo; ++k) {
+        if (k < AoLongo && classe[size_t(k)] == classe[size_t(comeco)])
+            continue;
+        if (classe[size_t(comeco)] > 0) {
+            FaixaNaFoto faixa;
+            double total = 0;
+            for (int cor = 0; cor < CoresNaFoto; ++cor) {
+                const double media = cv::mean(prob.row(cor + 1).colRange(comeco, k))[0];
+                faixa.probabilidades[size_t(cor)] = media;
+                total += media;
+            }
+            for (double &q : faixa.probabilidades)
+                q /= total;
+            faixa.posicao = -AntesDaPonta + Comprimento * (comeco + k) / (2.0 * AoLongo);
+            faixas.push_back(faixa);
+        }
+        comeco = k;
+    }
+    return faixas;
+}
+
+std::optional<ValorExato> RedeFaixas::Valor(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
+                                            double grossura) const
+{
+    const std::vector<CandidatoFoto> candidatos = Candidatos(
+        Faixas(bgr, inicio, fim, grossura), Sentido::QualquerUm, 1, SinaisDoCorpo{}, SemCalibracao);
+    if (candidatos.empty())
+        return std::nullopt;
+    return LeCores(candidatos.front().cores).valor;
+}
+
+} // namespace bandoro

@@ -1,0 +1,51 @@
+// A second reader of a body's bands: a small network trained by treino/treina_faixas.py on the
+// strips along the bodies of labelled photos and on drawn ones, shipped as ONNX
+// (foto/modelo/faixas.onnx) and run by OpenCV's dnn. It reads the strip along the body the
+// reader found, unlike the reader (no band threshold, no colour references): where both give the
+// same value, the value is far likelier right than where they differ, and the confidence weighs
+// that (core/LeituraFoto.h, Sinal::Acordo).
+#pragma once
+
+#include "core/LeituraFoto.h"
+#include "core/ValorExato.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/dnn.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bandoro {
+
+class RedeFaixas {
+public:
+    // The network in the file `arquivo`; nullptr, and why (in Portuguese, naming the file), in
+    // `erro` when the file is missing or not the network the reader expects.
+    static std::shared_ptr<const RedeFaixas> Carrega(const std::filesystem::path &arquivo,
+                                                     std::string &erro);
+
+    // The bands the network sees along the body from `inicio` to `fim`, `grossura` pixels
+    // thick, in an 8-bit BGR image: each a run of samples of one colour, with that run's
+    // colour probabilities and its centre's place along the body. Safe to call from several
+    // threads at once.
+    std::vector<FaixaNaFoto> Faixas(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
+                                    double grossura) const;
+
+    // The value of the likeliest valid code those bands make, as the core ranks them; none
+    // when they make none.
+    std::optional<ValorExato> Valor(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
+                                    double grossura) const;
+
+private:
+    explicit RedeFaixas(cv::dnn::Net rede);
+
+    // OpenCV's network keeps its working buffers inside: one reading at a time.
+    mutable std::mutex trava_;
+    mutable cv::dnn::Net rede_;
+};
+
+} // namespace bandoro
