@@ -60,6 +60,9 @@ qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=\([^;]*\).*/\1/p' "$obj/CMakeCache.txt"
 # program with a message box, which nobody would answer.
 mkdir -p "$obj/bin/platforms"
 cp "$qt/plugins/platforms/qoffscreen.dll" "$obj/bin/platforms/"
+# Its image readers too: the reader's suite reads a JPEG photo.
+mkdir -p "$obj/bin/imageformats"
+cp "$qt/plugins/imageformats/qjpeg.dll" "$obj/bin/imageformats/"
 # Offscreen, Qt on Windows reads its faces from one folder, with no substitutes: Wine's
 # (Symbol, MS Sans Serif), and Arial's metric twin from Debian under Arial's name, as the
 # Linux suites see them. Wine keeps the QT_ variables of Linux's own Qt away from Windows
