@@ -61,9 +61,11 @@ constexpr double ForaDoAjuste = 3 * 3 * 3;
 // in one source and wrong ones in the next, and the direction's clarity, which does not flip,
 // adds nothing a new source keeps. Fitted with all of them on five sources, the confidence
 // was further from the sixth's share of right readings than with the share alone (README,
-// Benchmarks). Where the two readers agree, the value was right in 96 % of the readings of
-// sources neither had seen, where they differ in 43 %. The other weights stay 0; the body's
-// signals still refuse what cannot be read.
+// Benchmarks). Where the two readers agree, the value was right in 95 % of the readings of
+// sources neither had seen, where they differ in 38 %. The share's weight is one for both:
+// where the readers differ, it told right readings from wrong ones one way in one source and
+// the other way in the next, and weighing it only where they agree was no better. The other
+// weights stay 0; the body's signals still refuse what cannot be read.
 constexpr std::array<std::size_t, 2> SinaisAjustados{Sinal::Parte, Sinal::Acordo};
 
 struct Amostra {
