@@ -33,7 +33,7 @@
 // --corpos writes, for each photo, the first body found (the ends of its axis and its thickness,
 // in the decoded photo's pixels) with its first reading's value and confidence and the band
 // network's value, or none: where the band network's training (treino/treina_faixas.py) takes
-// its strips, and what treino/acordo.py compares the two readers' readings with.
+// its strips.
 #include "bench/AjusteModelo.h"
 #include "bench/FotosRotuladas.h"
 #include "contratos/LeitorFoto.h"

@@ -4,8 +4,8 @@ e lê essas fontes com ele.
 
     build/release/bin/precisao_foto ../shared/fotos --corpos /tmp/corpos.tsv
     /usr/bin/python3 treino/treina_faixas.py --corpos /tmp/corpos.tsv --fonte "HiRes491/HiRes"
-        [--fonte OUTRA ...] [--onnx REDE.onnx] [--leituras LIDAS.tsv] [--semente 2027]
-        [--desenhadas 4000] [--epocas 30] [--processos 12] [--detalhes]
+        [--fonte OUTRA ...] [--onnx REDE.onnx] [--semente 2027] [--desenhadas 4000]
+        [--epocas 30] [--processos 12] [--detalhes]
 
 Sozinho, lê menos valores certos que as faixas achadas pelo limiar e nomeadas pelas
 referências de cor (o README diz quanto e onde); mas onde os dois leem o mesmo valor ele quase
@@ -29,8 +29,7 @@ Os dados:
 Cada fonte deixada de fora é lida nas tiras dos corpos que o leitor achou nela (com o modelo de
 cores que o programa leva, que a viu: o corpo vem de lá, as faixas e as cores não); cada valor
 lido é o código válido mais provável das três cores mais prováveis de cada faixa, nos dois
-sentidos, um valor fora da série da sua tolerância valendo um décimo. --leituras grava o
-primeiro valor lido em cada foto (o que treino/acordo.py compara com o do leitor).
+sentidos, um valor fora da série da sua tolerância valendo um décimo.
 
 Reprodutível: as fotos desenhadas, a ordem dos lotes, os aumentos e os pesos iniciais saem da
 semente, e o PyTorch roda em --processos threads (a ordem das somas muda com ele).
@@ -309,7 +308,6 @@ def main():
     p.add_argument("--fonte", action="append", default=[],
                    help="uma fonte deixada de fora e lida (pode repetir; nenhuma: todas treinam)")
     p.add_argument("--onnx", help="arquivo onde gravar a rede treinada, para o leitor")
-    p.add_argument("--leituras", help="arquivo onde gravar o primeiro valor lido em cada foto")
     p.add_argument("--semente", type=int, default=2027)
     p.add_argument("--desenhadas", type=int, default=4000)
     p.add_argument("--epocas", type=int, default=30)
@@ -383,7 +381,6 @@ def main():
         torch.onnx.export(rede, torch.zeros(1, 6, ATRAVES, AO_LONGO), a.onnx,
                           input_names=["tira"], output_names=["classes"], opset_version=11)
     por_valor = {fonte: {} for fonte in a.fonte}
-    linhas = ["arquivo\tfonte\tohms\tlido"]
     with torch.no_grad():
         for f in lidas:
             valores = []
@@ -398,8 +395,6 @@ def main():
                           f"{valores[0] if valores else '-'}")
             por_valor[f["fonte"]].setdefault(f["ohms"], []).append(
                 (bool(valores) and valores[0] == f["ohms"], f["ohms"] in valores))
-            linhas.append("\t".join([f["arquivo"], f["fonte"], str(f["ohms"]),
-                                     str(valores[0]) if valores else ""]))
     for fonte, resistores in por_valor.items():
         cada = [x for v in resistores.values() for x in v]
         print(f"{fonte}: {len(cada)} fotos: primeiro {np.mean([x[0] for x in cada]):.1%}, "
@@ -407,9 +402,6 @@ def main():
               f"primeiro {np.mean([np.mean([x[0] for x in v]) for v in resistores.values()]):.1%}, "
               f"entre três "
               f"{np.mean([np.mean([x[1] for x in v]) for v in resistores.values()]):.1%}")
-    if a.leituras:
-        with open(a.leituras, "w", encoding="utf-8") as saida:
-            saida.write("\n".join(linhas) + "\n")
 
 
 if __name__ == "__main__":
