@@ -178,11 +178,12 @@ std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inic
     return faixas;
 }
 
-std::optional<ValorExato> RedeFaixas::Valor(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
-                                            double grossura) const
+std::optional<ValorExato> RedeFaixas::Valor(const cv::Mat &bgr, const ResistorAchado &achado) const
 {
-    const std::vector<CandidatoFoto> candidatos = Candidatos(
-        Faixas(bgr, inicio, fim, grossura), Sentido::QualquerUm, 1, SinaisDoCorpo{}, SemCalibracao);
+    const double grossura = std::min(achado.corpo.size.width, achado.corpo.size.height);
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(Faixas(bgr, achado.inicio, achado.fim, grossura), Sentido::QualquerUm, 1,
+                   SinaisDoCorpo{}, SemCalibracao);
     if (candidatos.empty())
         return std::nullopt;
     return LeCores(candidatos.front().cores).valor;

@@ -8,6 +8,7 @@
 
 #include "core/LeituraFoto.h"
 #include "core/ValorExato.h"
+#include "foto/LeitorResistor.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/dnn.hpp>
@@ -28,20 +29,20 @@ public:
     static std::shared_ptr<const RedeFaixas> Carrega(const std::filesystem::path &arquivo,
                                                      std::string &erro);
 
-    // The bands the network sees along the body from `inicio` to `fim`, `grossura` pixels
-    // thick, in an 8-bit BGR image: each a run of samples of one colour, with that run's
-    // colour probabilities and its centre's place along the body. Safe to call from several
+    // The value the network reads on a body the reader found in the 8-bit BGR image `bgr`
+    // (along its axis, as thick as its outline's shorter side): the likeliest valid code its
+    // bands make, as the core ranks them; none when they make none. Safe to call from several
     // threads at once.
-    std::vector<FaixaNaFoto> Faixas(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
-                                    double grossura) const;
-
-    // The value of the likeliest valid code those bands make, as the core ranks them; none
-    // when they make none.
-    std::optional<ValorExato> Valor(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
-                                    double grossura) const;
+    std::optional<ValorExato> Valor(const cv::Mat &bgr, const ResistorAchado &achado) const;
 
 private:
     explicit RedeFaixas(cv::dnn::Net rede);
+
+    // The bands the network sees along the body from `inicio` to `fim`, `grossura` pixels
+    // thick: each a run of samples of one colour, with that run's colour probabilities and its
+    // centre's place along the body.
+    std::vector<FaixaNaFoto> Faixas(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
+                                    double grossura) const;
 
     // OpenCV's network keeps its working buffers inside: one reading at a time.
     mutable std::mutex trava_;
