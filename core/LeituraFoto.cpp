@@ -312,6 +312,17 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     for (CandidatoFoto &candidato : candidatos)
         candidato.confianca = std::min(calibrada, candidato.confianca / soma * resto);
     candidatos.front().confianca = calibrada;
+    // The second reader's value, when these bands can read as it, is one of the readings shown:
+    // in the last place, when the bands' own scores put it further down.
+    if (corpo.valorDaRede && quantos >= 2 && candidatos.size() > size_t(quantos)) {
+        const auto daRede = [&](const CandidatoFoto &candidato) {
+            return LeCores(candidato.cores).valor == corpo.valorDaRede;
+        };
+        const auto mostrados = candidatos.begin() + quantos;
+        const auto abaixo = std::find_if(mostrados, candidatos.end(), daRede);
+        if (abaixo != candidatos.end() && std::none_of(candidatos.begin(), mostrados, daRede))
+            std::rotate(mostrados - 1, abaixo, abaixo + 1);
+    }
     if (candidatos.size() > size_t(quantos))
         candidatos.resize(size_t(quantos));
     return candidatos;

@@ -118,7 +118,8 @@ std::string TextoRecusa(const Recusa &recusa);
 std::string TextoIncerta(const SinaisDoCorpo &corpo, bool marcado);
 
 // The readings the bands may be, best first, at most `quantos`; only readings that are a
-// valid code. Empty when none is. `sinais`, when given, receives what the first reading's
+// valid code. Empty when none is. A reading of `corpo.valorDaRede` further down takes the last
+// place shown, keeping its own confidence. `sinais`, when given, receives what the first reading's
 // confidence was computed from.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos, const SinaisDoCorpo &corpo,

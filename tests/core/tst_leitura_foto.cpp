@@ -65,6 +65,8 @@ private Q_SLOTS:
     void soCodigosValidos();
     void quantos_data();
     void quantos();
+    void valorDaRedeMostrado_data();
+    void valorDaRedeMostrado();
     void contagemImpossivel_data();
     void contagemImpossivel();
     void pesoDasFaixas();
@@ -247,6 +249,56 @@ void TesteLeituraFoto::quantos()
     }
     if (quantos >= 1)
         QCOMPARE(Nomes(candidatos[0].cores), QStringLiteral("Marrom Preto Vermelho Dourado"));
+}
+
+void TesteLeituraFoto::valorDaRedeMostrado_data()
+{
+    QTest::addColumn<int>("quantos");
+    // The second reader's value: that of the bands' reading in this place (0-based) by their
+    // own scores, or, at -1, a value they cannot read as.
+    QTest::addColumn<int>("lugar");
+    QTest::addColumn<int>("lugarMostrado"); // where it is then shown, or -1: not shown
+
+    QTest::newRow("sexta-vai-a-terceira") << 3 << 5 << 2;
+    QTest::newRow("segunda-fica") << 3 << 1 << 1;
+    QTest::newRow("sexta-vai-a-segunda-de-duas") << 2 << 5 << 1;
+    QTest::newRow("so-a-primeira-mostrada") << 1 << 5 << -1;
+    QTest::newRow("valor-impossivel") << 3 << -1 << -1;
+}
+
+// What the band network read is among the readings shown, below the reader's own first ones.
+void TesteLeituraFoto::valorDaRedeMostrado()
+{
+    QFETCH(int, quantos);
+    QFETCH(int, lugar);
+    QFETCH(int, lugarMostrado);
+
+    const std::vector<FaixaNaFoto> faixas =
+        Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4);
+    const std::vector<CandidatoFoto> todos =
+        Candidatos(faixas, Sentido::QualquerUm, 50, {}, SemCalibracao);
+    QVERIFY(todos.size() > 6);
+    SinaisDoCorpo corpo;
+    // No reading of four bands is 1,23 mΩ.
+    corpo.valorDaRede = lugar >= 0 ? LeCores(todos[size_t(lugar)].cores).valor : LeExato("0,00123");
+    const std::vector<CandidatoFoto> mostrados =
+        Candidatos(faixas, Sentido::QualquerUm, quantos, corpo, SemCalibracao);
+
+    QCOMPARE(mostrados.size(), size_t(quantos));
+    int achado = -1;
+    for (int i = 0; i < quantos; ++i) {
+        if (LeCores(mostrados[size_t(i)].cores).valor == corpo.valorDaRede)
+            achado = i;
+    }
+    QCOMPARE(achado, lugarMostrado);
+    // The others keep their order, and every one its confidence; the list still falls.
+    const int antes = lugarMostrado >= 0 && lugarMostrado != lugar ? lugarMostrado : quantos;
+    for (int i = 0; i < antes; ++i)
+        QCOMPARE(Nomes(mostrados[size_t(i)].cores), Nomes(todos[size_t(i)].cores));
+    if (achado >= 0)
+        QCOMPARE(mostrados[size_t(achado)].confianca, todos[size_t(lugar)].confianca);
+    for (int i = 1; i < quantos; ++i)
+        QVERIFY(mostrados[size_t(i)].confianca <= mostrados[size_t(i - 1)].confianca);
 }
 
 void TesteLeituraFoto::contagemImpossivel_data()
