@@ -7,8 +7,9 @@
 //      closed over the bands and opened to cut the leads away; elongated, solid blobs may be
 //      bodies, even running from edge to edge (a close-up cuts the leads off). Each is read
 //      (steps 2 to 4) and kept if its stretches between bands are of one colour; of places
-//      that overlap, the most uniform. With none, the image (or the region) is read as a tight
-//      crop of one body;
+//      that overlap, the most uniform. With none, the blobs of another hue than the background
+//      (a body whose shadow joined it in those masks) are read; with none still, the image
+//      (or the region) is read as a tight crop of one body;
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
@@ -132,6 +133,20 @@ cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo)
     return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]));
 }
 
+// The pixels of another hue than the background's (about 10 CIELAB units in a and b, whatever
+// their lightness): a body of any colour without the shadow it casts, which is the
+// background's colour darkened and joins the body in the masks that weigh lightness.
+cv::Mat MascaraDeOutraCor(const cv::Mat &lab, const cv::Vec3b &fundo)
+{
+    cv::Mat diferenca;
+    cv::absdiff(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), diferenca);
+    cv::Mat distancia;
+    cv::transform(diferenca, distancia, cv::Matx13f(0, 1, 1));
+    cv::Mat mascara;
+    cv::threshold(distancia, mascara, 10, 255, cv::THRESH_BINARY);
+    return mascara;
+}
+
 // The pixels far from the background around them, the background taken as the median over a
 // coarse grid: where the light falls off across a sheet of paper, most of the sheet is far from
 // its commonest colour, and a small body joins it as one blob.
@@ -224,12 +239,20 @@ void AchaCorpos(const cv::Mat &mascara, bool longeDaBorda, std::vector<Corpo> &c
     }
 }
 
-// The places that may be bodies in the reduced image, likeliest first (the largest, solidest
-// blobs), at most CorposTentados.
-std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
+// The likeliest of `corpos` (the largest, solidest blobs), at most CorposTentados, first.
+std::vector<Corpo> AsMaisProvaveis(std::vector<Corpo> corpos)
+{
+    std::sort(corpos.begin(), corpos.end(),
+              [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
+    if (corpos.size() > size_t(CorposTentados))
+        corpos.resize(size_t(CorposTentados));
+    return corpos;
+}
+
+// The places that may be bodies in the reduced image, likeliest first.
+std::vector<Corpo> CorposNaImagem(const cv::Mat &lab, const cv::Vec3b &fundo)
 {
     std::vector<Corpo> corpos;
-    const cv::Vec3b fundo = CorDominante(lab);
     AchaCorpos(MascaraBege(lab, fundo), false, corpos);
     const cv::Mat foraDoFundo = MascaraForaDoFundo(lab, fundo);
     AchaCorpos(foraDoFundo, false, corpos);
@@ -238,11 +261,17 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab)
     cv::Mat noFundo;
     cv::bitwise_not(foraDoFundo, noFundo);
     AchaCorpos(noFundo, false, corpos);
-    std::sort(corpos.begin(), corpos.end(),
-              [](const Corpo &a, const Corpo &b) { return a.pontos > b.pontos; });
-    if (corpos.size() > size_t(CorposTentados))
-        corpos.resize(size_t(CorposTentados));
-    return corpos;
+    return AsMaisProvaveis(std::move(corpos));
+}
+
+// Where those give no body, the places of another hue than the background: a body whose shadow
+// joined it in every mask that weighs lightness (a blue body under a warm lamp), which this one
+// cuts in two where a dark band is wide. Only then, since a body found whole reads better.
+std::vector<Corpo> CorposDeOutraCor(const cv::Mat &lab, const cv::Vec3b &fundo)
+{
+    std::vector<Corpo> corpos;
+    AchaCorpos(MascaraDeOutraCor(lab, fundo), false, corpos);
+    return AsMaisProvaveis(std::move(corpos));
 }
 
 bool Sobrepostos(const cv::RotatedRect &a, const cv::RotatedRect &b)
@@ -737,7 +766,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         return {};
     cv::Mat lab;
     cv::cvtColor(reduzida, lab, cv::COLOR_BGR2Lab);
-    const std::vector<Corpo> corpos = CorposNaImagem(lab);
+    const cv::Vec3b fundoLab = CorDominante(lab);
     const cv::Vec3b dominante = CorDominante(reduzida);
     const cv::Vec3f fundo(dominante[0], dominante[1], dominante[2]);
 
@@ -745,16 +774,23 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     // one whose stretches between bands are most of one colour: the others lie partly off the
     // body, on a lead, a shadow or the background. Of places evenly coloured, the longest.
     std::vector<ResistorAchado> lidos;
-    for (const Corpo &corpo : corpos) {
-        if (Cancelado(cancelado))
-            break;
-        const float ampliacao = float(1 / escala);
-        const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
-                                        corpo.retangulo.size * ampliacao, corpo.retangulo.angle);
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo, true);
-        if (!achado.faixas.empty())
-            lidos.push_back(std::move(achado));
-    }
+    const auto le = [&](const std::vector<Corpo> &corpos) {
+        for (const Corpo &corpo : corpos) {
+            if (Cancelado(cancelado))
+                return;
+            const float ampliacao = float(1 / escala);
+            const cv::RotatedRect retangulo(corpo.retangulo.center * ampliacao,
+                                            corpo.retangulo.size * ampliacao,
+                                            corpo.retangulo.angle);
+            ResistorAchado achado =
+                LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo, true);
+            if (!achado.faixas.empty())
+                lidos.push_back(std::move(achado));
+        }
+    };
+    le(CorposNaImagem(lab, fundoLab));
+    if (lidos.empty())
+        le(CorposDeOutraCor(lab, fundoLab));
     const auto irregularidade = [](const ResistorAchado &achado) {
         return std::max(achado.sinais.irregularidade, IrregularidadeInvisivel);
     };

@@ -97,6 +97,12 @@ struct Resistor {
     // lightness difference from the body's, and their a and b, times these.
     double claridade = 1;
     double croma = 1;
+    // A body of another colour than beige: the body and its bands drawn times these (B, G, R),
+    // which the reader's correction against the body takes back out.
+    cv::Scalar tinta{1, 1, 1};
+    // The soft shadow the body casts on the background to one side, this share of its thickness
+    // wide, or none.
+    float sombra = 0;
 };
 
 // The bands' places along the body, the tolerance band set apart.
@@ -121,10 +127,18 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
                                             centro - a + b};
         cv::fillConvexPoly(imagem, cantos, cor, cv::LINE_AA);
     };
-    // The leads, then the body over them with rounded caps, then the bands.
+    // The shadow, the leads, then the body over them with rounded caps, then the bands.
+    if (r.sombra > 0) {
+        const cv::Point2f centro = r.centro + v * (r.grossura * r.sombra / 2);
+        const cv::Scalar escuro = cv::mean(imagem) * 0.3;
+        quadrilatero(centro, r.comprimento, r.grossura * (1 + r.sombra), escuro);
+        // Its edge soft over a third of the body's thickness.
+        const int borrao = int(r.grossura / 3) | 1;
+        cv::GaussianBlur(imagem, imagem, {borrao, borrao}, 0);
+    }
     cv::line(imagem, r.centro - u * r.comprimento, r.centro + u * r.comprimento,
              cv::Scalar(150, 150, 150), std::max(1, int(r.grossura / 10)), cv::LINE_AA);
-    const cv::Scalar bege = BgrDe(Modelo().corpo);
+    const cv::Scalar bege = BgrDe(Modelo().corpo).mul(r.tinta);
     quadrilatero(r.centro, r.comprimento - r.grossura, r.grossura, bege);
     for (const float lado : {-1.f, 1.f}) {
         cv::circle(imagem, r.centro + u * (lado * (r.comprimento - r.grossura) / 2),
@@ -144,7 +158,7 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
     const std::vector<float> posicoes = Posicoes(cores.size());
     for (size_t i = 0; i < cores.size(); ++i) {
         quadrilatero(r.centro + u * ((posicoes[i] - 0.5f) * r.comprimento), r.comprimento * 0.065f,
-                     r.grossura * 0.92f, BgrDaCor(cores[i], r.claridade, r.croma));
+                     r.grossura * 0.92f, BgrDaCor(cores[i], r.claridade, r.croma).mul(r.tinta));
     }
 }
 
@@ -283,6 +297,8 @@ private Q_SLOTS:
     void outraCamera();
     void luzDeUmCanto_data();
     void luzDeUmCanto();
+    void sombraAoLado_data();
+    void sombraAoLado();
     void recorteJusto_data();
     void recorteJusto();
     void primeiroPlano_data();
@@ -405,6 +421,33 @@ void TesteLeitorResistor::luzDeUmCanto()
     Desenha(imagem, resistor);
     IluminaDeUmCanto(imagem);
     ConfereLeitura(imagem, resistor);
+}
+
+void TesteLeitorResistor::sombraAoLado_data()
+{
+    QTest::addColumn<double>("graus");
+    QTest::addColumn<QString>("cores");
+
+    QTest::newRow("deitado-marrom-preto-amarelo-dourado") << 0.0 << "Marrom Preto Amarelo Dourado";
+    QTest::newRow("35-graus-vermelho-vermelho-marrom-dourado")
+        << 35.0 << "Vermelho Vermelho Marrom Dourado";
+}
+
+// A light-blue body under a lamp, its shadow beside it: every mask that weighs lightness joins
+// the two into one blob, whose middle runs along the body's edge; the body's hue alone tells it.
+void TesteLeitorResistor::sombraAoLado()
+{
+    QFETCH(double, graus);
+    QFETCH(QString, cores);
+
+    cv::Mat imagem = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    resistor.graus = graus;
+    resistor.cores = cores;
+    resistor.tinta = cv::Scalar(1.3, 1.05, 0.6);
+    resistor.sombra = 1.3f;
+    ConfereUmResistor(imagem, resistor);
 }
 
 void TesteLeitorResistor::recorteJusto_data()
