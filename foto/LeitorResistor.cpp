@@ -114,37 +114,42 @@ cv::Mat MascaraBege(const cv::Mat &lab, const cv::Vec3b &fundo)
     return mascara;
 }
 
-// The pixels far from the background (about 12 CIELAB units): `fundo` one colour, or one for
+// How far a pixel is from the background: its difference in a and b, beside its difference in
+// lightness times this (a body is told by its hue and its lightness, or by its hue alone).
+struct DistanciaDoFundo {
+    float pesoDaClaridade;
+    float limiar; // the pixels further than this, on OpenCV's 8-bit Lab
+};
+// About 12 CIELAB units.
+constexpr DistanciaDoFundo LongeDoFundo{0.4f, 16};
+// About 10 CIELAB units in a and b, whatever the lightness.
+constexpr DistanciaDoFundo DeOutraCor{0, 10};
+
+// The pixels further than `distancia` from the background: `fundo` one colour, or one for
 // every pixel.
-cv::Mat MascaraLongeDo(const cv::Mat &lab, cv::InputArray fundo)
+cv::Mat MascaraLongeDo(const cv::Mat &lab, cv::InputArray fundo, const DistanciaDoFundo &distancia)
 {
     cv::Mat diferenca;
     cv::absdiff(lab, fundo, diferenca);
-    cv::Mat distancia;
-    cv::transform(diferenca, distancia, cv::Matx13f(0.4f, 1, 1));
+    cv::Mat pesada;
+    cv::transform(diferenca, pesada, cv::Matx13f(distancia.pesoDaClaridade, 1, 1));
     cv::Mat mascara;
-    cv::threshold(distancia, mascara, 16, 255, cv::THRESH_BINARY);
+    cv::threshold(pesada, mascara, distancia.limiar, 255, cv::THRESH_BINARY);
     return mascara;
 }
 
 // The pixels far from the background's colour.
 cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo)
 {
-    return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]));
+    return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), LongeDoFundo);
 }
 
-// The pixels of another hue than the background's (about 10 CIELAB units in a and b, whatever
-// their lightness): a body of any colour without the shadow it casts, which is the
-// background's colour darkened and joins the body in the masks that weigh lightness.
+// The pixels of another hue than the background's: a body of any colour without the shadow it
+// casts, which is the background's colour darkened and joins the body in the masks that weigh
+// lightness.
 cv::Mat MascaraDeOutraCor(const cv::Mat &lab, const cv::Vec3b &fundo)
 {
-    cv::Mat diferenca;
-    cv::absdiff(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), diferenca);
-    cv::Mat distancia;
-    cv::transform(diferenca, distancia, cv::Matx13f(0, 1, 1));
-    cv::Mat mascara;
-    cv::threshold(distancia, mascara, 10, 255, cv::THRESH_BINARY);
-    return mascara;
+    return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), DeOutraCor);
 }
 
 // The pixels far from the background around them, the background taken as the median over a
@@ -161,7 +166,7 @@ cv::Mat MascaraForaDoFundoLocal(const cv::Mat &lab)
     cv::medianBlur(grade, grade, Mediana);
     cv::Mat fundo;
     cv::resize(grade, fundo, lab.size(), 0, 0, cv::INTER_LINEAR);
-    return MascaraLongeDo(lab, fundo);
+    return MascaraLongeDo(lab, fundo, LongeDoFundo);
 }
 
 // An image's size times `escala`, never without a row or a column: a photo may be far longer
