@@ -122,7 +122,9 @@ struct DistanciaDoFundo {
 };
 // About 12 CIELAB units.
 constexpr DistanciaDoFundo LongeDoFundo{0.4f, 16};
-// About 10 CIELAB units in a and b, whatever the lightness.
+// About 10 CIELAB units in a and b, whatever the lightness: the pixels of another hue than the
+// background's, a body of any colour without the shadow it casts, which is the background's
+// colour darkened and joins the body in the masks that weigh lightness.
 constexpr DistanciaDoFundo DeOutraCor{0, 10};
 
 // The pixels further than `distancia` from the background: `fundo` one colour, or one for
@@ -138,18 +140,11 @@ cv::Mat MascaraLongeDo(const cv::Mat &lab, cv::InputArray fundo, const Distancia
     return mascara;
 }
 
-// The pixels far from the background's colour.
-cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo)
+// The pixels further than `distancia` from the background's colour.
+cv::Mat MascaraForaDoFundo(const cv::Mat &lab, const cv::Vec3b &fundo,
+                           const DistanciaDoFundo &distancia = LongeDoFundo)
 {
-    return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), LongeDoFundo);
-}
-
-// The pixels of another hue than the background's: a body of any colour without the shadow it
-// casts, which is the background's colour darkened and joins the body in the masks that weigh
-// lightness.
-cv::Mat MascaraDeOutraCor(const cv::Mat &lab, const cv::Vec3b &fundo)
-{
-    return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), DeOutraCor);
+    return MascaraLongeDo(lab, cv::Scalar(fundo[0], fundo[1], fundo[2]), distancia);
 }
 
 // The pixels far from the background around them, the background taken as the median over a
@@ -275,7 +270,7 @@ std::vector<Corpo> CorposNaImagem(const cv::Mat &lab, const cv::Vec3b &fundo)
 std::vector<Corpo> CorposDeOutraCor(const cv::Mat &lab, const cv::Vec3b &fundo)
 {
     std::vector<Corpo> corpos;
-    AchaCorpos(MascaraDeOutraCor(lab, fundo), false, corpos);
+    AchaCorpos(MascaraForaDoFundo(lab, fundo, DeOutraCor), false, corpos);
     return AsMaisProvaveis(std::move(corpos));
 }
 
