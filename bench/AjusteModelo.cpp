@@ -17,7 +17,8 @@
 //     log-likelihood.
 // The confidence is fitted apart (AjustaConfianca), on readings of sources the colours were not
 // fitted on (LeiturasDeixandoFora): on its own sources a model is surer than it has a right to
-// be anywhere else.
+// be anywhere else. So is how sure the band network must be to decide the first reading: the
+// network, too, read those sources without having seen them.
 #include "bench/AjusteModelo.h"
 
 #include "contratos/LeitorFoto.h"
@@ -426,9 +427,24 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
             leitor.le(Imagem(leitor, fotos[f]), QRect(), 1, nullptr).resistores;
         if (lidos.empty())
             continue;
-        const CandidatoFoto &primeira = lidos.front().candidatos.front();
-        leituras.push_back(
-            {lidos.front().certeza, LeCores(primeira.cores).valor == fotos[f].ohms, pesos[f]});
+        const ResistorLido &lido = lidos.front();
+        LeituraRotulada leitura;
+        leitura.lida = {lido.certeza,
+                        LeCores(lido.candidatos.front().cores).valor == fotos[f].ohms};
+        // A model being fitted ranks by the bands' scores alone (its network never decides):
+        // here the same bands, ranked with the network deciding wherever it can.
+        CalibracaoConfianca decide = leitor.calibracao();
+        decide.parteQueDecide = 0;
+        LeituraRotulada::Primeira daRede;
+        const std::vector<CandidatoFoto> outra =
+            Candidatos(lido.faixas, Sentido::QualquerUm, 1, lido.sinais, decide, &daRede.sinais);
+        if (outra.front().cores != lido.candidatos.front().cores) {
+            daRede.certa = LeCores(outra.front().cores).valor == fotos[f].ohms;
+            leitura.daRede = daRede;
+        }
+        leitura.parteDaRede = lido.sinais.parteDaRede;
+        leitura.peso = pesos[f];
+        leituras.push_back(leitura);
     }
     return leituras;
 }
@@ -448,8 +464,38 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
     return leituras;
 }
 
+namespace {
+
+// The first reading as the reader gives it when the network decides at `parteQueDecide`.
+const LeituraRotulada::Primeira &Primeira(const LeituraRotulada &leitura, double parteQueDecide)
+{
+    return leitura.daRede && leitura.parteDaRede >= parteQueDecide ? *leitura.daRede : leitura.lida;
+}
+
+double AjustaParteQueDecide(const std::vector<LeituraRotulada> &leituras)
+{
+    // From the highest, so that a tie keeps the network from deciding more readings. Below 0.8
+    // the fits on five sources traded one source's right readings for another's (README,
+    // Benchmarks).
+    double escolhida = SemCalibracao.parteQueDecide, melhor = -1;
+    for (const double parte : {SemCalibracao.parteQueDecide, 0.95, 0.9, 0.85, 0.8}) {
+        double certas = 0;
+        for (const LeituraRotulada &l : leituras)
+            certas += Primeira(l, parte).certa ? l.peso : 0;
+        if (certas > melhor + 1e-9) {
+            melhor = certas;
+            escolhida = parte;
+        }
+    }
+    return escolhida;
+}
+
+} // namespace
+
 CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras)
 {
+    CalibracaoConfianca calibracao;
+    calibracao.parteQueDecide = AjustaParteQueDecide(leituras);
     // Newton's method on the weighted log-likelihood, less a small penalty on every weight but
     // the constant's, with the signals brought to a mean of 0 and a spread of 1 so that the
     // penalty weighs them alike; the weights are then taken back to the signals as they are.
@@ -463,7 +509,7 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
         cv::Vec<double, N> x;
         x[0] = 1;
         for (std::size_t i = 1; i < N; ++i)
-            x[int(i)] = l.sinais[SinaisAjustados[i - 1]];
+            x[int(i)] = Primeira(l, calibracao.parteQueDecide).sinais[SinaisAjustados[i - 1]];
         xs.push_back(x);
         pesoTotal += l.peso;
         for (std::size_t i = 0; i < N; ++i)
@@ -490,7 +536,8 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
             const LeituraRotulada &l = leituras[k];
             const cv::Vec<double, N> &x = xs[k];
             const double p = 1 / (1 + std::exp(-w.dot(x)));
-            gradiente += l.peso * ((l.certa ? 1 : 0) - p) * x;
+            const bool certa = Primeira(l, calibracao.parteQueDecide).certa;
+            gradiente += l.peso * ((certa ? 1 : 0) - p) * x;
             hessiana += l.peso * p * (1 - p) * x * x.t();
         }
         for (std::size_t i = 1; i < N; ++i) {
@@ -504,7 +551,6 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
         if (cv::norm(passo, cv::NORM_INF) < 1e-8)
             break;
     }
-    CalibracaoConfianca calibracao;
     calibracao.pesos[Sinal::Constante] = w[0];
     for (std::size_t i = 1; i < N; ++i) {
         if (desvio[i] <= 1e-9)

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <optional>
 #include <set>
 
 namespace bandoro {
@@ -49,8 +50,15 @@ void UsaRedesDe(const QString &pasta, const std::set<QString> &todas);
 // A labelled photo's first reading: what its confidence is computed from and whether its value
 // is right. Each weighs 1 over its resistor's photos in its source.
 struct LeituraRotulada {
-    VetorCerteza sinais;
-    bool certa = false;
+    struct Primeira {
+        VetorCerteza sinais;
+        bool certa = false;
+    };
+    Primeira lida; // as the bands' scores rank it
+    // The band network's value, where the bands can read as it and rank another first, put
+    // first instead (CalibracaoConfianca::parteQueDecide), and how sure the network was of it.
+    std::optional<Primeira> daRede;
+    double parteDaRede = 0;
     double peso = 1;
 };
 
@@ -63,10 +71,12 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
                                                   const std::vector<FotoRotulada> &fotos);
 
-// The weights of the confidence (core/LeituraFoto.h) that best predict, from the first
-// reading's share of the scores and the band network's agreement, whether a reading's value is
-// right: a logistic regression, lightly regularised. AjusteModelo.cpp says why the other
-// signals weigh nothing.
+// The confidence's calibration (core/LeituraFoto.h). First how sure the band network must be
+// for its value to come first: of a few, the one under which the most readings (each resistor
+// weighing the same) are right first. Then, on the first readings that gives, the weights that
+// best predict, from the first reading's share of the scores and the band network's agreement,
+// whether its value is right: a logistic regression, lightly regularised. AjusteModelo.cpp says
+// why the other signals weigh nothing.
 CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras);
 
 } // namespace bandoro::bench

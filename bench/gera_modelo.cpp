@@ -81,7 +81,9 @@ int main(int argc, char *argv[])
            "which an end band darker than the body is its cap's shading, the temperature that\n"
            "softens the colour probabilities, and the weights of the confidence's signals\n"
            "(core/LeituraFoto.h; only the first reading's share and the band network's\n"
-           "agreement weigh), fitted on each source read by a model fitted without it.\n"
+           "agreement weigh) with how sure the band network must be of its value for\n"
+           "that value to be the first reading, fitted on each source read by a model\n"
+           "fitted without it.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << FontesDe(fotos).size() << " sources, "
         << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";

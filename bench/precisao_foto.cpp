@@ -405,9 +405,9 @@ int main(int argc, char *argv[])
             ajustado.modelo.calibracao = calibracao;
             leitor->usaModelo(ajustado.modelo);
             std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
-                        "limiar de faixa %g)\n",
+                        "limiar de faixa %g; a rede decide com %g)\n",
                         qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas,
-                        ajustado.modelo.limiarFaixa);
+                        ajustado.modelo.limiarFaixa, calibracao.parteQueDecide);
             std::fflush(stdout);
         }
         if (!enquadramentos) {

@@ -299,6 +299,16 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     std::stable_sort(
         candidatos.begin(), candidatos.end(),
         [](const CandidatoFoto &a, const CandidatoFoto &b) { return a.confianca > b.confianca; });
+    const auto daRede = [&](const CandidatoFoto &candidato) {
+        return corpo.valorDaRede && LeCores(candidato.cores).valor == corpo.valorDaRede;
+    };
+    // On readings of sources neither reader had seen, where the network was that sure and the
+    // two differed, the network was the one right (README, Benchmarks).
+    if (corpo.parteDaRede >= calibracao.parteQueDecide) {
+        const auto lugar = std::find_if(candidatos.begin(), candidatos.end(), daRede);
+        if (lugar != candidatos.end())
+            std::rotate(candidatos.begin(), lugar, lugar + 1);
+    }
     // The first reading's confidence from its share and the signals; the others keep their
     // shares of what is left, none above the first.
     const double primeira = candidatos.front().confianca / soma;
@@ -315,9 +325,6 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     // The second reader's value, when these bands can read as it, is one of the readings shown:
     // in the last place, when the bands' own scores put it further down.
     if (corpo.valorDaRede && quantos >= 2 && candidatos.size() > size_t(quantos)) {
-        const auto daRede = [&](const CandidatoFoto &candidato) {
-            return LeCores(candidato.cores).valor == corpo.valorDaRede;
-        };
         const auto mostrados = candidatos.begin() + quantos;
         const auto abaixo = std::find_if(mostrados, candidatos.end(), daRede);
         if (abaixo != candidatos.end() && std::none_of(candidatos.begin(), mostrados, daRede))

@@ -61,6 +61,9 @@ struct SinaisDoCorpo {
     // The value a second reader of the same body gave (the photo reader's band network), or
     // none when it read no code there or was not asked.
     std::optional<ValorExato> valorDaRede = std::nullopt;
+    // How sure that reader was of it: its reading's share of the scores of every reading of
+    // the bands it saw.
+    double parteDaRede = 0;
 };
 
 // What the first reading's confidence is computed from, as indices into a VetorCerteza;
@@ -89,9 +92,13 @@ inline constexpr std::array<const char *, Sinal::Quantos> NomesSinaisCerteza{
     "grossura",  "nitidez", "luz",    "irregularidade", "acordo"};
 
 // The confidence is σ(pesos · sinais): a logistic map fitted, with the colour model
-// (core/ModeloCores.h), on readings of sources the colours were not fitted on.
+// (core/ModeloCores.h), on readings of sources the colours were not fitted on. Fitted on the
+// same readings: how sure the band network must be of its value (SinaisDoCorpo::parteDaRede)
+// for that value to be the first reading when the bands can read as it but score another
+// higher; above 1, never.
 struct CalibracaoConfianca {
     VetorCerteza pesos{};
+    double parteQueDecide = 2;
 };
 // The first reading's share as it is: for a model not yet calibrated.
 inline constexpr CalibracaoConfianca SemCalibracao{{0, 1}};
@@ -118,8 +125,9 @@ std::string TextoRecusa(const Recusa &recusa);
 std::string TextoIncerta(const SinaisDoCorpo &corpo, bool marcado);
 
 // The readings the bands may be, best first, at most `quantos`; only readings that are a
-// valid code. Empty when none is. A reading of `corpo.valorDaRede` further down takes the last
-// place shown, keeping its own confidence. `sinais`, when given, receives what the first reading's
+// valid code. Empty when none is. A reading of `corpo.valorDaRede` is the first when the network
+// was at least `calibracao.parteQueDecide` sure of it; further down, it takes the last place
+// shown, keeping its own confidence. `sinais`, when given, receives what the first reading's
 // confidence was computed from.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos, const SinaisDoCorpo &corpo,

@@ -23,6 +23,7 @@ constexpr std::string_view LimiarSombra = "limiarSombra";
 constexpr std::string_view Temperatura = "temperatura";
 // Each weight of the confidence is "certeza." and its signal's name.
 constexpr std::string_view PrefixoCerteza = "certeza.";
+constexpr std::string_view ParteQueDecide = "parteQueDecide";
 
 // The parameters' names, in the order the table gives them, and where each goes.
 std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
@@ -34,6 +35,7 @@ std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
     for (std::size_t i = 0; i < NomesSinaisCerteza.size(); ++i)
         parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
                                 &modelo.calibracao.pesos[i]);
+    parametros.emplace_back(std::string(ParteQueDecide), &modelo.calibracao.parteQueDecide);
     return parametros;
 }
 

@@ -178,15 +178,19 @@ std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inic
     return faixas;
 }
 
-std::optional<ValorExato> RedeFaixas::Valor(const cv::Mat &bgr, const ResistorAchado &achado) const
+void RedeFaixas::Le(const cv::Mat &bgr, const ResistorAchado &achado, SinaisDoCorpo &sinais) const
 {
     const double grossura = std::min(achado.corpo.size.width, achado.corpo.size.height);
     const std::vector<CandidatoFoto> candidatos =
         Candidatos(Faixas(bgr, achado.inicio, achado.fim, grossura), Sentido::QualquerUm, 1,
                    SinaisDoCorpo{}, SemCalibracao);
+    sinais.valorDaRede = std::nullopt;
+    sinais.parteDaRede = 0;
     if (candidatos.empty())
-        return std::nullopt;
-    return LeCores(candidatos.front().cores).valor;
+        return;
+    sinais.valorDaRede = LeCores(candidatos.front().cores).valor;
+    // Uncalibrated, the first reading's confidence is its share.
+    sinais.parteDaRede = candidatos.front().confianca;
 }
 
 } // namespace bandoro

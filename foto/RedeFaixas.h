@@ -3,11 +3,11 @@
 // (foto/modelo/faixas.onnx) and run by OpenCV's dnn. It reads the strip along the body the
 // reader found, unlike the reader (no band threshold, no colour references): where both give the
 // same value, the value is far likelier right than where they differ, and the confidence weighs
-// that (core/LeituraFoto.h, Sinal::Acordo).
+// that (core/LeituraFoto.h, Sinal::Acordo); where it is sure of a value the bands can read as,
+// that value is the first reading (CalibracaoConfianca::parteQueDecide).
 #pragma once
 
 #include "core/LeituraFoto.h"
-#include "core/ValorExato.h"
 #include "foto/LeitorResistor.h"
 
 #include <opencv2/core.hpp>
@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +28,11 @@ public:
     static std::shared_ptr<const RedeFaixas> Carrega(const std::filesystem::path &arquivo,
                                                      std::string &erro);
 
-    // The value the network reads on a body the reader found in the 8-bit BGR image `bgr`
-    // (along its axis, as thick as its outline's shorter side): the likeliest valid code its
-    // bands make, as the core ranks them; none when they make none. Safe to call from several
-    // threads at once.
-    std::optional<ValorExato> Valor(const cv::Mat &bgr, const ResistorAchado &achado) const;
+    // What the network reads on a body the reader found in the 8-bit BGR image `bgr` (along its
+    // axis, as thick as its outline's shorter side): the likeliest valid code its bands make, as
+    // the core ranks them, its value and share of the scores going to `sinais` (valorDaRede,
+    // parteDaRede); none when they make none. Safe to call from several threads at once.
+    void Le(const cv::Mat &bgr, const ResistorAchado &achado, SinaisDoCorpo &sinais) const;
 
 private:
     explicit RedeFaixas(cv::dnn::Net rede);

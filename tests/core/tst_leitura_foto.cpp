@@ -67,6 +67,8 @@ private Q_SLOTS:
     void quantos();
     void valorDaRedeMostrado_data();
     void valorDaRedeMostrado();
+    void redeSeguraDecide_data();
+    void redeSeguraDecide();
     void contagemImpossivel_data();
     void contagemImpossivel();
     void pesoDasFaixas();
@@ -298,6 +300,55 @@ void TesteLeituraFoto::valorDaRedeMostrado()
     if (achado >= 0)
         QCOMPARE(mostrados[size_t(achado)].confianca, todos[size_t(lugar)].confianca);
     for (int i = 1; i < quantos; ++i)
+        QVERIFY(mostrados[size_t(i)].confianca <= mostrados[size_t(i - 1)].confianca);
+}
+
+void TesteLeituraFoto::redeSeguraDecide_data()
+{
+    // The second reader's value: that of the bands' reading in this place (0-based) by their
+    // own scores, or, at -1, a value they cannot read as; and how sure it was of it.
+    QTest::addColumn<int>("lugar");
+    QTest::addColumn<double>("parteDaRede");
+    QTest::addColumn<int>("primeiro"); // the place by the bands' scores of the first shown
+
+    QTest::newRow("segura-decide") << 5 << 0.95 << 5;
+    QTest::newRow("no-limite-decide") << 1 << 0.9 << 1;
+    QTest::newRow("pouco-segura-nao-decide") << 5 << 0.89 << 0;
+    QTest::newRow("valor-impossivel") << -1 << 0.99 << 0;
+    QTest::newRow("ja-e-a-primeira") << 0 << 0.95 << 0;
+}
+
+// A second reader sure enough of a value the bands can read as puts it first, with a
+// confidence of its own, and the bands' first reading follows it.
+void TesteLeituraFoto::redeSeguraDecide()
+{
+    QFETCH(int, lugar);
+    QFETCH(double, parteDaRede);
+    QFETCH(int, primeiro);
+
+    const std::vector<FaixaNaFoto> faixas =
+        Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4);
+    const std::vector<CandidatoFoto> todos =
+        Candidatos(faixas, Sentido::QualquerUm, 50, {}, SemCalibracao);
+    SinaisDoCorpo corpo;
+    corpo.valorDaRede = lugar >= 0 ? LeCores(todos[size_t(lugar)].cores).valor : LeExato("0,00123");
+    corpo.parteDaRede = parteDaRede;
+    CalibracaoConfianca calibracao = SemCalibracao;
+    calibracao.parteQueDecide = 0.9;
+    VetorCerteza sinais{};
+    const std::vector<CandidatoFoto> mostrados =
+        Candidatos(faixas, Sentido::QualquerUm, 3, corpo, calibracao, &sinais);
+
+    QCOMPARE(mostrados.size(), size_t(3));
+    QCOMPARE(Nomes(mostrados[0].cores), Nomes(todos[size_t(primeiro)].cores));
+    // Its confidence is worked out for it: its own share (uncalibrated, the confidence is the
+    // share), the readers agreeing when the network's value is first.
+    QCOMPARE(mostrados[0].confianca, todos[size_t(primeiro)].confianca);
+    QCOMPARE(sinais[Sinal::Acordo],
+             LeCores(mostrados[0].cores).valor == corpo.valorDaRede ? 1.0 : 0.0);
+    if (primeiro != 0)
+        QCOMPARE(Nomes(mostrados[1].cores), Nomes(todos[0].cores));
+    for (int i = 1; i < 3; ++i)
         QVERIFY(mostrados[size_t(i)].confianca <= mostrados[size_t(i - 1)].confianca);
 }
 

@@ -44,6 +44,7 @@ void TesteModeloCores::lidoComoEscrito()
     modelo.referencias.push_back({Vermelho, {47.3, 72.5, -26.1, 8.1, 6, 6.2}, "outra fonte"});
     modelo.temperatura = 1.25;
     modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
+    modelo.calibracao.parteQueDecide = 0.85;
     std::istringstream entrada(Escrito(modelo));
     std::string erro;
     const std::optional<ModeloCores> lido = LeModelo(entrada, erro);
@@ -55,6 +56,7 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->referencias.back().fonte, std::string("outra fonte"));
     QCOMPARE(lido->temperatura, 1.25);
     QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
+    QCOMPARE(lido->calibracao.parteQueDecide, 0.85);
 }
 
 void TesteModeloCores::tabelaQueNaoEModelo_data()
