@@ -50,6 +50,28 @@ const std::vector<double> Uniformes{0.2, 0.4, 0.6, 0.8};
 // The tolerance band set apart by a wider gap.
 const std::vector<double> ToleranciaAfastada{0.15, 0.3, 0.45, 0.85};
 
+// Bands unsure enough to read many ways, and every way they read, best first, uncalibrated:
+// what the second reader's value is taken from.
+const std::vector<FaixaNaFoto> &Incertas()
+{
+    static const std::vector<FaixaNaFoto> faixas =
+        Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4);
+    return faixas;
+}
+const std::vector<CandidatoFoto> &TodasAsLeituras()
+{
+    static const std::vector<CandidatoFoto> todas =
+        Candidatos(Incertas(), Sentido::QualquerUm, 50, {}, SemCalibracao);
+    return todas;
+}
+
+// The value of the reading of Incertas() in this place (0-based) by their own scores, or, at -1,
+// one they cannot read as: no reading of four bands is 1,23 mΩ.
+ValorExato ValorNoLugar(int lugar)
+{
+    return lugar >= 0 ? LeCores(TodasAsLeituras()[size_t(lugar)].cores).valor : LeExato("0,00123");
+}
+
 } // namespace
 
 class TesteLeituraFoto : public QObject {
@@ -275,16 +297,12 @@ void TesteLeituraFoto::valorDaRedeMostrado()
     QFETCH(int, lugar);
     QFETCH(int, lugarMostrado);
 
-    const std::vector<FaixaNaFoto> faixas =
-        Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4);
-    const std::vector<CandidatoFoto> todos =
-        Candidatos(faixas, Sentido::QualquerUm, 50, {}, SemCalibracao);
+    const std::vector<CandidatoFoto> &todos = TodasAsLeituras();
     QVERIFY(todos.size() > 6);
     SinaisDoCorpo corpo;
-    // No reading of four bands is 1,23 mΩ.
-    corpo.valorDaRede = lugar >= 0 ? LeCores(todos[size_t(lugar)].cores).valor : LeExato("0,00123");
+    corpo.valorDaRede = ValorNoLugar(lugar);
     const std::vector<CandidatoFoto> mostrados =
-        Candidatos(faixas, Sentido::QualquerUm, quantos, corpo, SemCalibracao);
+        Candidatos(Incertas(), Sentido::QualquerUm, quantos, corpo, SemCalibracao);
 
     QCOMPARE(mostrados.size(), size_t(quantos));
     int achado = -1;
@@ -326,18 +344,15 @@ void TesteLeituraFoto::redeSeguraDecide()
     QFETCH(double, parteDaRede);
     QFETCH(int, primeiro);
 
-    const std::vector<FaixaNaFoto> faixas =
-        Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada, 0.4);
-    const std::vector<CandidatoFoto> todos =
-        Candidatos(faixas, Sentido::QualquerUm, 50, {}, SemCalibracao);
+    const std::vector<CandidatoFoto> &todos = TodasAsLeituras();
     SinaisDoCorpo corpo;
-    corpo.valorDaRede = lugar >= 0 ? LeCores(todos[size_t(lugar)].cores).valor : LeExato("0,00123");
+    corpo.valorDaRede = ValorNoLugar(lugar);
     corpo.parteDaRede = parteDaRede;
     CalibracaoConfianca calibracao = SemCalibracao;
     calibracao.parteQueDecide = 0.9;
     VetorCerteza sinais{};
     const std::vector<CandidatoFoto> mostrados =
-        Candidatos(faixas, Sentido::QualquerUm, 3, corpo, calibracao, &sinais);
+        Candidatos(Incertas(), Sentido::QualquerUm, 3, corpo, calibracao, &sinais);
 
     QCOMPARE(mostrados.size(), size_t(3));
     QCOMPARE(Nomes(mostrados[0].cores), Nomes(todos[size_t(primeiro)].cores));
