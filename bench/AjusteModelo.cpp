@@ -442,7 +442,7 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
             daRede.certa = LeCores(outra.front().cores).valor == fotos[f].ohms;
             leitura.daRede = daRede;
         }
-        leitura.parteDaRede = lido.sinais.parteDaRede;
+        leitura.parteDaRede = lido.sinais.daRede ? lido.sinais.daRede->confianca : 0;
         leitura.peso = pesos[f];
         leituras.push_back(leitura);
     }

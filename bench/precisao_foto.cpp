@@ -361,7 +361,7 @@ int main(int argc, char *argv[])
                 };
                 escreve(ValorDe(resultado.lidas));
                 std::fprintf(corpos.get(), "\t%.4f\t", resultado.confianca);
-                escreve(corpo.sinais.valorDaRede);
+                escreve(ValorDaRede(corpo.sinais));
             }
             std::fprintf(corpos.get(), "\n");
         }

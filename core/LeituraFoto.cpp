@@ -192,11 +192,16 @@ VetorCerteza VetorDaLeitura(const std::vector<FaixaNaFoto> &faixas, const Sinais
     v[Sinal::Nitidez] = std::log(std::clamp(corpo.nitidez, 1e-3, 1.0));
     v[Sinal::Luz] = std::log(std::clamp(corpo.luz, 1e-3, 1.0));
     v[Sinal::Irregularidade] = corpo.irregularidade;
-    v[Sinal::Acordo] = corpo.valorDaRede == LeCores(primeira.cores).valor ? 1 : 0;
+    v[Sinal::Acordo] = ValorDaRede(corpo) == LeCores(primeira.cores).valor ? 1 : 0;
     return v;
 }
 
 } // namespace
+
+std::optional<ValorExato> ValorDaRede(const SinaisDoCorpo &corpo)
+{
+    return corpo.daRede ? std::optional(LeCores(corpo.daRede->cores).valor) : std::nullopt;
+}
 
 double Confianca(const VetorCerteza &sinais, const CalibracaoConfianca &calibracao)
 {
@@ -299,12 +304,13 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     std::stable_sort(
         candidatos.begin(), candidatos.end(),
         [](const CandidatoFoto &a, const CandidatoFoto &b) { return a.confianca > b.confianca; });
+    const std::optional<ValorExato> valorDaRede = ValorDaRede(corpo);
     const auto daRede = [&](const CandidatoFoto &candidato) {
-        return corpo.valorDaRede && LeCores(candidato.cores).valor == corpo.valorDaRede;
+        return valorDaRede && LeCores(candidato.cores).valor == valorDaRede;
     };
     // On readings of sources neither reader had seen, where the network was that sure and the
     // two differed, the network was the one right (README, Benchmarks).
-    if (corpo.parteDaRede >= calibracao.parteQueDecide) {
+    if (corpo.daRede && corpo.daRede->confianca >= calibracao.parteQueDecide) {
         const auto lugar = std::find_if(candidatos.begin(), candidatos.end(), daRede);
         if (lugar != candidatos.end())
             std::rotate(candidatos.begin(), lugar, lugar + 1);
@@ -322,13 +328,29 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     for (CandidatoFoto &candidato : candidatos)
         candidato.confianca = std::min(calibrada, candidato.confianca / soma * resto);
     candidatos.front().confianca = calibrada;
-    // The second reader's value, when these bands can read as it, is one of the readings shown:
-    // in the last place, when the bands' own scores put it further down.
-    if (corpo.valorDaRede && quantos >= 2 && candidatos.size() > size_t(quantos)) {
-        const auto mostrados = candidatos.begin() + quantos;
-        const auto abaixo = std::find_if(mostrados, candidatos.end(), daRede);
-        if (abaixo != candidatos.end() && std::none_of(candidatos.begin(), mostrados, daRede))
-            std::rotate(mostrados - 1, abaixo, abaixo + 1);
+    // The second reader's value is one of the readings shown: in the last place, when the bands'
+    // own scores put it further down; when they cannot read as it, as that reader read its own
+    // bands, which the user has not contradicted.
+    const std::size_t mostrados = std::min(candidatos.size(), std::size_t(quantos));
+    if (valorDaRede && quantos >= 2 &&
+        std::none_of(candidatos.begin(), candidatos.begin() + std::ptrdiff_t(mostrados), daRede)) {
+        const std::size_t ultimo = mostrados == std::size_t(quantos) ? mostrados - 1 : mostrados;
+        const auto abaixo =
+            std::find_if(candidatos.begin() + std::ptrdiff_t(mostrados), candidatos.end(), daRede);
+        const bool corrigida = std::any_of(faixas.begin(), faixas.end(),
+                                           [](const FaixaNaFoto &f) { return bool(f.corrigida); });
+        const bool doSentido = sentido == Sentido::QualquerUm ||
+                               (sentido == Sentido::DoUltimo) == corpo.daRede->invertido;
+        if (abaixo != candidatos.end()) {
+            std::rotate(candidatos.begin() + std::ptrdiff_t(ultimo), abaixo, abaixo + 1);
+        } else if (!corrigida && doSentido) {
+            // Its chance, as the bands' readings below the first have theirs: its share of what
+            // the first leaves, no more than the reading before it.
+            CandidatoFoto propria = *corpo.daRede;
+            propria.confianca = std::min(candidatos[ultimo - 1].confianca,
+                                         (1 - calibrada) * corpo.daRede->confianca);
+            candidatos.insert(candidatos.begin() + std::ptrdiff_t(ultimo), std::move(propria));
+        }
     }
     if (candidatos.size() > size_t(quantos))
         candidatos.resize(size_t(quantos));

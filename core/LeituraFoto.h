@@ -58,13 +58,14 @@ struct SinaisDoCorpo {
     // The share of the bands as cut (with or without a band at either end, PesoDasFaixas) in
     // the weight of every way the body was cut: 1 when no other was likely.
     double parteDoCorte = 1;
-    // The value a second reader of the same body gave (the photo reader's band network), or
-    // none when it read no code there or was not asked.
-    std::optional<ValorExato> valorDaRede = std::nullopt;
-    // How sure that reader was of it: its reading's share of the scores of every reading of
-    // the bands it saw.
-    double parteDaRede = 0;
+    // The reading a second reader gave of the same body (the photo reader's band network): its
+    // colours, their direction along the body and, as its confidence, how sure that reader was
+    // of it, its share of the scores of every reading of the bands it saw; none when it read no
+    // code there or was not asked.
+    std::optional<CandidatoFoto> daRede = std::nullopt;
 };
+// The value of that second reading, when there is one.
+std::optional<ValorExato> ValorDaRede(const SinaisDoCorpo &corpo);
 
 // What the first reading's confidence is computed from, as indices into a VetorCerteza;
 // `Constante` is always 1.
@@ -81,7 +82,7 @@ enum : std::size_t {
     Nitidez,        // log of SinaisDoCorpo::nitidez
     Luz,            // log of SinaisDoCorpo::luz
     Irregularidade, // SinaisDoCorpo::irregularidade
-    Acordo,         // 1 when the first reading's value is SinaisDoCorpo::valorDaRede, else 0
+    Acordo,         // 1 when the first reading's value is ValorDaRede, else 0
     Quantos
 };
 } // namespace Sinal
@@ -93,8 +94,8 @@ inline constexpr std::array<const char *, Sinal::Quantos> NomesSinaisCerteza{
 
 // The confidence is σ(pesos · sinais): a logistic map fitted, with the colour model
 // (core/ModeloCores.h), on readings of sources the colours were not fitted on. Fitted on the
-// same readings: how sure the band network must be of its value (SinaisDoCorpo::parteDaRede)
-// for that value to be the first reading when the bands can read as it but score another
+// same readings: how sure the band network must be of its reading (SinaisDoCorpo::daRede) for
+// its value to be the first reading when the bands can read as it but score another
 // higher; above 1, never.
 struct CalibracaoConfianca {
     VetorCerteza pesos{};
@@ -125,10 +126,12 @@ std::string TextoRecusa(const Recusa &recusa);
 std::string TextoIncerta(const SinaisDoCorpo &corpo, bool marcado);
 
 // The readings the bands may be, best first, at most `quantos`; only readings that are a
-// valid code. Empty when none is. A reading of `corpo.valorDaRede` is the first when the network
-// was at least `calibracao.parteQueDecide` sure of it; further down, it takes the last place
-// shown, keeping its own confidence. `sinais`, when given, receives what the first reading's
-// confidence was computed from.
+// valid code. Empty when none is. A reading of the bands with the second reader's value
+// (`corpo.daRede`) is the first when that reader was at least `calibracao.parteQueDecide` sure
+// of it; further down, it takes the last place shown, keeping its own confidence. When the bands
+// cannot read as that value at all, the second reader's own reading takes that place, unless the
+// user named a band or a direction it does not share. `sinais`, when given, receives what the
+// first reading's confidence was computed from.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos, const SinaisDoCorpo &corpo,
                                       const CalibracaoConfianca &calibracao,

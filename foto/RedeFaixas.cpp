@@ -178,19 +178,14 @@ std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inic
     return faixas;
 }
 
-void RedeFaixas::Le(const cv::Mat &bgr, const ResistorAchado &achado, SinaisDoCorpo &sinais) const
+std::optional<CandidatoFoto> RedeFaixas::Le(const cv::Mat &bgr, const ResistorAchado &achado) const
 {
     const double grossura = std::min(achado.corpo.size.width, achado.corpo.size.height);
     const std::vector<CandidatoFoto> candidatos =
         Candidatos(Faixas(bgr, achado.inicio, achado.fim, grossura), Sentido::QualquerUm, 1,
                    SinaisDoCorpo{}, SemCalibracao);
-    sinais.valorDaRede = std::nullopt;
-    sinais.parteDaRede = 0;
-    if (candidatos.empty())
-        return;
-    sinais.valorDaRede = LeCores(candidatos.front().cores).valor;
     // Uncalibrated, the first reading's confidence is its share.
-    sinais.parteDaRede = candidatos.front().confianca;
+    return candidatos.empty() ? std::nullopt : std::optional(candidatos.front());
 }
 
 } // namespace bandoro

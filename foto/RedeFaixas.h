@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,10 @@ public:
                                                      std::string &erro);
 
     // What the network reads on a body the reader found in the 8-bit BGR image `bgr` (along its
-    // axis, as thick as its outline's shorter side): the likeliest valid code its bands make, as
-    // the core ranks them, its value and share of the scores going to `sinais` (valorDaRede,
-    // parteDaRede); none when they make none. Safe to call from several threads at once.
-    void Le(const cv::Mat &bgr, const ResistorAchado &achado, SinaisDoCorpo &sinais) const;
+    // axis, as thick as its outline's shorter side), for SinaisDoCorpo::daRede: the likeliest
+    // valid code its bands make, as the core ranks them, with its share of the scores as its
+    // confidence; none when they make none. Safe to call from several threads at once.
+    std::optional<CandidatoFoto> Le(const cv::Mat &bgr, const ResistorAchado &achado) const;
 
 private:
     explicit RedeFaixas(cv::dnn::Net rede);

@@ -732,7 +732,7 @@ void TesteLeitorResistor::segundaOpiniao()
     QVERIFY(!lidos.empty());
     const ValorExato vinteDoisK{22, 3};
     QCOMPARE(LeCores(lidos.front().candidatos.front().cores).valor, vinteDoisK);
-    QCOMPARE(lidos.front().sinais.valorDaRede, std::optional(vinteDoisK));
+    QCOMPARE(ValorDaRede(lidos.front().sinais), std::optional(vinteDoisK));
     QCOMPARE(lidos.front().certeza[Sinal::Acordo], 1.0);
 }
 

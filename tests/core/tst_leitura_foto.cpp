@@ -65,11 +65,15 @@ const std::vector<CandidatoFoto> &TodasAsLeituras()
     return todas;
 }
 
-// The value of the reading of Incertas() in this place (0-based) by their own scores, or, at -1,
-// one they cannot read as: no reading of four bands is 1,23 mΩ.
-ValorExato ValorNoLugar(int lugar)
+// A second reader's reading, as sure as `parte`: that of Incertas() in this place (0-based) by
+// their own scores, or, at -1, one of five bands, which they cannot read as (1,23 Ω).
+CandidatoFoto LeituraNoLugar(int lugar, double parte = 0.5)
 {
-    return lugar >= 0 ? LeCores(TodasAsLeituras()[size_t(lugar)].cores).valor : LeExato("0,00123");
+    CandidatoFoto leitura{lugar >= 0
+                              ? TodasAsLeituras()[size_t(lugar)].cores
+                              : Cores(QStringLiteral("Marrom Vermelho Laranja Prata Marrom")),
+                          false, parte};
+    return leitura;
 }
 
 } // namespace
@@ -89,6 +93,8 @@ private Q_SLOTS:
     void quantos();
     void valorDaRedeMostrado_data();
     void valorDaRedeMostrado();
+    void leituraPropriaDaRede_data();
+    void leituraPropriaDaRede();
     void redeSeguraDecide_data();
     void redeSeguraDecide();
     void contagemImpossivel_data();
@@ -287,10 +293,12 @@ void TesteLeituraFoto::valorDaRedeMostrado_data()
     QTest::newRow("segunda-fica") << 3 << 1 << 1;
     QTest::newRow("sexta-vai-a-segunda-de-duas") << 2 << 5 << 1;
     QTest::newRow("so-a-primeira-mostrada") << 1 << 5 << -1;
-    QTest::newRow("valor-impossivel") << 3 << -1 << -1;
+    QTest::newRow("leitura-propria-vai-a-terceira") << 3 << -1 << 2;
+    QTest::newRow("leitura-propria-so-a-primeira-mostrada") << 1 << -1 << -1;
 }
 
-// What the band network read is among the readings shown, below the reader's own first ones.
+// What the band network read is among the readings shown, below the reader's own first ones: as
+// the bands read, or, when they cannot read as it, as it read its own.
 void TesteLeituraFoto::valorDaRedeMostrado()
 {
     QFETCH(int, quantos);
@@ -300,14 +308,14 @@ void TesteLeituraFoto::valorDaRedeMostrado()
     const std::vector<CandidatoFoto> &todos = TodasAsLeituras();
     QVERIFY(todos.size() > 6);
     SinaisDoCorpo corpo;
-    corpo.valorDaRede = ValorNoLugar(lugar);
+    corpo.daRede = LeituraNoLugar(lugar);
     const std::vector<CandidatoFoto> mostrados =
         Candidatos(Incertas(), Sentido::QualquerUm, quantos, corpo, SemCalibracao);
 
     QCOMPARE(mostrados.size(), size_t(quantos));
     int achado = -1;
     for (int i = 0; i < quantos; ++i) {
-        if (LeCores(mostrados[size_t(i)].cores).valor == corpo.valorDaRede)
+        if (LeCores(mostrados[size_t(i)].cores).valor == ValorDaRede(corpo))
             achado = i;
     }
     QCOMPARE(achado, lugarMostrado);
@@ -315,10 +323,49 @@ void TesteLeituraFoto::valorDaRedeMostrado()
     const int antes = lugarMostrado >= 0 && lugarMostrado != lugar ? lugarMostrado : quantos;
     for (int i = 0; i < antes; ++i)
         QCOMPARE(Nomes(mostrados[size_t(i)].cores), Nomes(todos[size_t(i)].cores));
-    if (achado >= 0)
+    if (achado >= 0 && lugar >= 0)
         QCOMPARE(mostrados[size_t(achado)].confianca, todos[size_t(lugar)].confianca);
     for (int i = 1; i < quantos; ++i)
         QVERIFY(mostrados[size_t(i)].confianca <= mostrados[size_t(i - 1)].confianca);
+}
+
+void TesteLeituraFoto::leituraPropriaDaRede_data()
+{
+    QTest::addColumn<Sentido>("sentido");
+    QTest::addColumn<bool>("invertida"); // the second reader read the bands from the other end
+    QTest::addColumn<bool>("corrigida"); // the user named the first band's colour
+    QTest::addColumn<bool>("mostrada");
+
+    QTest::newRow("livre") << Sentido::QualquerUm << true << false << true;
+    QTest::newRow("sentido-dela") << Sentido::DoUltimo << true << false << true;
+    QTest::newRow("sentido-contrario") << Sentido::DoPrimeiro << true << false << false;
+    QTest::newRow("faixa-corrigida") << Sentido::QualquerUm << false << true << false;
+}
+
+// The second reader's own reading is offered only where the user has not said otherwise: a
+// band's colour or the direction the bands read in.
+void TesteLeituraFoto::leituraPropriaDaRede()
+{
+    QFETCH(Sentido, sentido);
+    QFETCH(bool, invertida);
+    QFETCH(bool, corrigida);
+    QFETCH(bool, mostrada);
+
+    std::vector<FaixaNaFoto> faixas = Incertas();
+    if (corrigida)
+        faixas.front().corrigida = Marrom;
+    SinaisDoCorpo corpo;
+    corpo.daRede = LeituraNoLugar(-1);
+    corpo.daRede->invertido = invertida;
+    const std::vector<CandidatoFoto> mostrados =
+        Candidatos(faixas, sentido, 3, corpo, SemCalibracao);
+
+    QCOMPARE(mostrados.size(), size_t(3));
+    QCOMPARE(mostrados.back().cores == corpo.daRede->cores, mostrada);
+    if (mostrada) {
+        QCOMPARE(mostrados.back().invertido, invertida);
+        QVERIFY(mostrados.back().confianca <= mostrados[1].confianca);
+    }
 }
 
 void TesteLeituraFoto::redeSeguraDecide_data()
@@ -332,7 +379,7 @@ void TesteLeituraFoto::redeSeguraDecide_data()
     QTest::newRow("segura-decide") << 5 << 0.95 << 5;
     QTest::newRow("no-limite-decide") << 1 << 0.9 << 1;
     QTest::newRow("pouco-segura-nao-decide") << 5 << 0.89 << 0;
-    QTest::newRow("valor-impossivel") << -1 << 0.99 << 0;
+    QTest::newRow("leitura-propria") << -1 << 0.99 << 0;
     QTest::newRow("ja-e-a-primeira") << 0 << 0.95 << 0;
 }
 
@@ -346,8 +393,7 @@ void TesteLeituraFoto::redeSeguraDecide()
 
     const std::vector<CandidatoFoto> &todos = TodasAsLeituras();
     SinaisDoCorpo corpo;
-    corpo.valorDaRede = ValorNoLugar(lugar);
-    corpo.parteDaRede = parteDaRede;
+    corpo.daRede = LeituraNoLugar(lugar, parteDaRede);
     CalibracaoConfianca calibracao = SemCalibracao;
     calibracao.parteQueDecide = 0.9;
     VetorCerteza sinais{};
@@ -360,7 +406,7 @@ void TesteLeituraFoto::redeSeguraDecide()
     // share), the readers agreeing when the network's value is first.
     QCOMPARE(mostrados[0].confianca, todos[size_t(primeiro)].confianca);
     QCOMPARE(sinais[Sinal::Acordo],
-             LeCores(mostrados[0].cores).valor == corpo.valorDaRede ? 1.0 : 0.0);
+             LeCores(mostrados[0].cores).valor == ValorDaRede(corpo) ? 1.0 : 0.0);
     if (primeiro != 0)
         QCOMPARE(Nomes(mostrados[1].cores), Nomes(todos[0].cores));
     for (int i = 1; i < 3; ++i)
@@ -453,19 +499,21 @@ void TesteLeituraFoto::sinaisDaLeitura_data()
     QTest::addColumn<double>("certezaDaTerceira"); // the other bands' colours are 0.8 likely
     QTest::addColumn<double>("margem");
     QTest::addColumn<bool>("espacadas"); // evenly
-    QTest::addColumn<QString>("daRede"); // the second reader's value, in ohms; empty: none
+    QTest::addColumn<QString>("daRede"); // the second reader's colours; empty: no reading
     QTest::addColumn<double>("acordo");
 
     const double outras = 0.2 / (CoresNaFoto - 1);
     QTest::newRow("uniformes-rede-concorda")
-        << Uniformes << 0.8 << std::log(0.8 / outras) << true << QStringLiteral("4.700") << 1.0;
+        << Uniformes << 0.8 << std::log(0.8 / outras) << true
+        << QStringLiteral("Amarelo Violeta Vermelho Dourado") << 1.0;
     QTest::newRow("tolerancia-afastada-sem-rede")
         << ToleranciaAfastada << 0.8 << std::log(0.8 / outras) << true << QString() << 0.0;
     QTest::newRow("terceira-duvidosa-rede-discorda")
-        << Uniformes << 0.3 << std::log(0.3 / (0.7 / 11)) << true << QStringLiteral("470") << 0.0;
-    QTest::newRow("amontoadas-rede-com-decimais")
+        << Uniformes << 0.3 << std::log(0.3 / (0.7 / 11)) << true
+        << QStringLiteral("Amarelo Violeta Marrom Dourado") << 0.0;
+    QTest::newRow("amontoadas-rede-de-cinco-faixas")
         << std::vector<double>{0.2, 0.25, 0.6, 0.8} << 0.8 << std::log(0.8 / outras) << false
-        << QStringLiteral("4.700,00") << 1.0;
+        << QStringLiteral("Amarelo Violeta Preto Marrom Marrom") << 1.0;
 }
 
 void TesteLeituraFoto::sinaisDaLeitura()
@@ -482,7 +530,7 @@ void TesteLeituraFoto::sinaisDaLeitura()
     faixas[2] = Faixas(QStringLiteral("Vermelho"), {posicoes[2]}, certezaDaTerceira).front();
     SinaisDoCorpo corpo{64, 0.5, 0.25, 3};
     if (!daRede.isEmpty())
-        corpo.valorDaRede = LeExato(daRede.toStdString());
+        corpo.daRede = CandidatoFoto{Cores(daRede), false, 0.5};
     VetorCerteza sinais{};
     QVERIFY(!Candidatos(faixas, Sentido::QualquerUm, 1, corpo, SemCalibracao, &sinais).empty());
     QCOMPARE(sinais[Sinal::Constante], 1.0);
