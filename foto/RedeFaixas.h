@@ -4,7 +4,8 @@
 // reader found, unlike the reader (no band threshold, no colour references): where both give the
 // same value, the value is far likelier right than where they differ, and the confidence weighs
 // that (core/LeituraFoto.h, Sinal::Acordo); where it is sure of a value the bands can read as,
-// that value is the first reading (CalibracaoConfianca::parteQueDecide).
+// that value is the first reading (CalibracaoConfianca::parteQueDecide), and where the bands
+// cannot read as its value, its own reading is among those shown.
 #pragma once
 
 #include "core/LeituraFoto.h"
