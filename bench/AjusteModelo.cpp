@@ -467,7 +467,8 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
 namespace {
 
 // The first reading as the reader gives it when the network decides at `parteQueDecide`.
-const LeituraRotulada::Primeira &Primeira(const LeituraRotulada &leitura, double parteQueDecide)
+const LeituraRotulada::Primeira &PrimeiraDecidindo(const LeituraRotulada &leitura,
+                                                   double parteQueDecide)
 {
     return leitura.daRede && leitura.parteDaRede >= parteQueDecide ? *leitura.daRede : leitura.lida;
 }
@@ -481,7 +482,7 @@ double AjustaParteQueDecide(const std::vector<LeituraRotulada> &leituras)
     for (const double parte : {SemCalibracao.parteQueDecide, 0.95, 0.9, 0.85, 0.8}) {
         double certas = 0;
         for (const LeituraRotulada &l : leituras)
-            certas += Primeira(l, parte).certa ? l.peso : 0;
+            certas += PrimeiraDecidindo(l, parte).certa ? l.peso : 0;
         if (certas > melhor + 1e-9) {
             melhor = certas;
             escolhida = parte;
@@ -501,16 +502,19 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
     // penalty weighs them alike; the weights are then taken back to the signals as they are.
     constexpr std::size_t N = SinaisAjustados.size() + 1;
     constexpr double Penalidade = 1.0;
-    // Each reading's fitted signals, the constant first.
+    // Each first reading's fitted signals, the constant first, and whether it is right.
     std::vector<cv::Vec<double, N>> xs;
+    std::vector<double> certas;
     std::array<double, N> media{}, desvio{};
     double pesoTotal = 0;
     for (const LeituraRotulada &l : leituras) {
+        const LeituraRotulada::Primeira &primeira = PrimeiraDecidindo(l, calibracao.parteQueDecide);
         cv::Vec<double, N> x;
         x[0] = 1;
         for (std::size_t i = 1; i < N; ++i)
-            x[int(i)] = Primeira(l, calibracao.parteQueDecide).sinais[SinaisAjustados[i - 1]];
+            x[int(i)] = primeira.sinais[SinaisAjustados[i - 1]];
         xs.push_back(x);
+        certas.push_back(primeira.certa ? 1 : 0);
         pesoTotal += l.peso;
         for (std::size_t i = 0; i < N; ++i)
             media[i] += l.peso * x[int(i)];
@@ -536,8 +540,7 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
             const LeituraRotulada &l = leituras[k];
             const cv::Vec<double, N> &x = xs[k];
             const double p = 1 / (1 + std::exp(-w.dot(x)));
-            const bool certa = Primeira(l, calibracao.parteQueDecide).certa;
-            gradiente += l.peso * ((certa ? 1 : 0) - p) * x;
+            gradiente += l.peso * (certas[k] - p) * x;
             hessiana += l.peso * p * (1 - p) * x * x.t();
         }
         for (std::size_t i = 1; i < N; ++i) {
