@@ -14,7 +14,9 @@
 //     spreads; then one spread for all, the mean of the fitted ones. A colour no photo shows
 //     keeps its hand-set reference;
 //   - the temperature of the probabilities is the one that gives the labelled colours the best
-//     log-likelihood.
+//     log-likelihood;
+//   - how far apart two bands of one paint on one body lie, from the bands labelled alike in
+//     each photo, in the source where they lie furthest apart (DesvioDaTinta).
 // The confidence is fitted apart (AjustaConfianca), on readings of sources the colours were not
 // fitted on (LeiturasDeixandoFora): on its own sources a model is surer than it has a right to
 // be anywhere else. So is how sure the band network must be to decide the first reading: the
@@ -42,6 +44,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <string_view>
 
@@ -121,6 +124,9 @@ CorLab Ajusta(const std::vector<Amostra> &amostras)
 // What one pass over the photos gives.
 struct Passo {
     std::map<int, std::vector<Amostra>> amostras; // by colour
+    // How far apart each pair of bands of one photo labelled alike (gold and silver left out)
+    // lies, with the photo's weight, by source.
+    std::map<QString, std::vector<std::pair<double, double>>> distanciasDeUmaTinta;
     int usadas = 0;
     double pesoUsadas = 0; // each resistor weighing the same
 };
@@ -182,13 +188,25 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
                 invertido = inverte;
             }
         }
+        const auto daFaixa = [&](std::size_t i) -> const CorCorrigida & {
+            return cores[invertido ? n - 1 - i : i];
+        };
         for (std::size_t i = 0; i < rotuladas; ++i) {
-            const CorCorrigida &cor = cores[invertido ? n - 1 - i : i];
-            passo.amostras[foto.faixas[i]].push_back({cor, peso});
+            const TIndiceCor rotulo = foto.faixas[i];
+            for (std::size_t j = i + 1; j < rotuladas; ++j) {
+                if (foto.faixas[j] != rotulo || rotulo == Dourado || rotulo == Prata)
+                    continue;
+                double soma = 0;
+                for (std::size_t eixo = 0; eixo < 3; ++eixo)
+                    soma += std::pow(daFaixa(i)[eixo] - daFaixa(j)[eixo], 2);
+                passo.distanciasDeUmaTinta[foto.fonte].push_back({std::sqrt(soma), peso});
+            }
+            const CorCorrigida &cor = daFaixa(i);
+            passo.amostras[rotulo].push_back({cor, peso});
             if (saida != nullptr)
                 std::fprintf(saida, "%s\t%s\t%.1f\t%.1f\t%.1f\n",
                              qPrintable(QFileInfo(foto.caminho).fileName()),
-                             NomeDoIndice(foto.faixas[i]).data(), cor[0], cor[1], cor[2]);
+                             NomeDoIndice(rotulo).data(), cor[0], cor[1], cor[2]);
         }
         ++passo.usadas;
         passo.pesoUsadas += peso;
@@ -248,6 +266,38 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
             modelo.temperatura = t;
         }
     }
+}
+
+// How far two bands of one paint on one body lie apart along each axis, in the source where they
+// lie furthest apart: a setup not seen may be as uneven as the most uneven seen (close-ups with
+// highlights spread one paint two or three times as far as a light box). In each source, from
+// the weighted median distance between bands labelled alike in one photo, as a normal of that
+// spread on each axis gives it (the difference of two such bands has √2 times the spread, and
+// its length's median is 1.5382 times that: a chi of three degrees); the median, since a few
+// pairs labelled alike are not one paint as the reader measured them (a band misplaced). A
+// source with fewer than ten such pairs says too little; 0 when none has them.
+double DesvioDaTinta(const std::map<QString, std::vector<std::pair<double, double>>> &porFonte)
+{
+    constexpr double MedianaChi3 = 1.5382;
+    constexpr std::size_t ParesMinimos = 10;
+    double maior = 0;
+    for (auto distancias : porFonte | std::views::values) {
+        if (distancias.size() < ParesMinimos)
+            continue;
+        std::sort(distancias.begin(), distancias.end());
+        double total = 0;
+        for (const auto &[distancia, peso] : distancias)
+            total += peso;
+        double acumulado = 0;
+        for (const auto &[distancia, peso] : distancias) {
+            acumulado += peso;
+            if (acumulado >= total / 2) {
+                maior = std::max(maior, distancia / (std::sqrt(2.0) * MedianaChi3));
+                break;
+            }
+        }
+    }
+    return maior;
 }
 
 // A threshold of the band finder, `limiar` in `modelo`: of `candidatos`, the one under which
@@ -407,6 +457,7 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         leitor.usaModelo(ajustado.modelo);
         const Passo passo = Le(leitor, fotos, i + 1 == Passos ? amostras : nullptr);
         AjustaCores(passo, ajustado.modelo);
+        ajustado.modelo.desvioDaTinta = DesvioDaTinta(passo.distanciasDeUmaTinta);
         ajustado.fotosUsadas = passo.usadas;
     }
     ajustado.modelo.cortePeloCodigo = true;

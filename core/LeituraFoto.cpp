@@ -112,6 +112,23 @@ std::vector<Opcao> OpcoesDaFaixa(const FaixaNaFoto &faixa)
     return opcoes;
 }
 
+// The weight of naming band `faixa` (of `ordem`, the bands in reading order) `cores[faixa]`
+// given the colours named before it: each earlier band named alike that does not look like the
+// same paint lowers it. Gold and silver are left out: their glitter varies along one band.
+double ComoMesmaTinta(const std::vector<FaixaNaFoto> &ordem, const std::vector<TIndiceCor> &cores,
+                      size_t faixa, bool invertido)
+{
+    const std::vector<double> &pares = ordem[faixa].comoMesmaTinta;
+    if (pares.size() != ordem.size() || Metal(cores[faixa]))
+        return 1;
+    double peso = 1;
+    for (size_t outra = 0; outra < faixa; ++outra) {
+        if (cores[outra] == cores[faixa])
+            peso *= pares[invertido ? ordem.size() - 1 - outra : outra];
+    }
+    return peso;
+}
+
 // Every valid reading of the bands in one order, with its score; returns the weight the bands'
 // places gave that order, a factor of every score.
 double Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
@@ -138,7 +155,8 @@ double Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
         }
         for (const Opcao &opcao : opcoes[faixa]) {
             cores[faixa] = opcao.cor;
-            escolhe(faixa + 1, produto * opcao.probabilidade);
+            escolhe(faixa + 1,
+                    produto * opcao.probabilidade * ComoMesmaTinta(ordem, cores, faixa, invertido));
         }
     };
     escolhe(0, 1.0);

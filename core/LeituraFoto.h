@@ -29,6 +29,11 @@ struct FaixaNaFoto {
     double posicao = 0;
     // Set when the user said which colour it is: then it is certain.
     std::optional<TIndiceCor> corrigida;
+    // For each band of the body, in the same order, the weight of a reading that names this band
+    // and that one alike: 1 where the two could be one paint, less the less they look it. Empty
+    // (or not one a band) where the reader measured no colours to compare: every pair could be
+    // one paint.
+    std::vector<double> comoMesmaTinta;
 };
 
 enum class Sentido {

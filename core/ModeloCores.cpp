@@ -21,6 +21,7 @@ constexpr std::string_view Corpo = "corpo";
 constexpr std::string_view LimiarFaixa = "limiarFaixa";
 constexpr std::string_view LimiarSombra = "limiarSombra";
 constexpr std::string_view Temperatura = "temperatura";
+constexpr std::string_view DesvioDaTinta = "desvioDaTinta";
 // Each weight of the confidence is "certeza." and its signal's name.
 constexpr std::string_view PrefixoCerteza = "certeza.";
 constexpr std::string_view ParteQueDecide = "parteQueDecide";
@@ -31,7 +32,8 @@ std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
     std::vector<std::pair<std::string, double *>> parametros{
         {std::string(LimiarFaixa), &modelo.limiarFaixa},
         {std::string(LimiarSombra), &modelo.limiarSombra},
-        {std::string(Temperatura), &modelo.temperatura}};
+        {std::string(Temperatura), &modelo.temperatura},
+        {std::string(DesvioDaTinta), &modelo.desvioDaTinta}};
     for (std::size_t i = 0; i < NomesSinaisCerteza.size(); ++i)
         parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
                                 &modelo.calibracao.pesos[i]);
@@ -99,7 +101,7 @@ ModeloCores ModeloInicial()
         {58, 10, 38, 10, 8, 12},   // dourado
         {68, 0, 4, 10, 6, 8},      // prata
     }};
-    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 0, 1, SemCalibracao};
+    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 0, 1, 0, SemCalibracao};
     for (int cor = 0; cor < CoresNaFoto; ++cor)
         modelo.referencias.push_back({TIndiceCor(cor), Tipicas[std::size_t(cor)], "à mão"});
     return modelo;
@@ -185,6 +187,10 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
     }
     if (modelo.temperatura <= 0) {
         erro = "a temperatura precisa ser positiva";
+        return std::nullopt;
+    }
+    if (modelo.desvioDaTinta < 0) {
+        erro = "o desvio da tinta não pode ser negativo";
         return std::nullopt;
     }
     modelo.corpo = *corpo;

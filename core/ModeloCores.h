@@ -42,6 +42,10 @@ struct ModeloCores {
     double limiarSombra;
     // Softens the colour probabilities (above 1) or sharpens them.
     double temperatura;
+    // How far two bands of one paint on one body lie apart along each axis (CIELAB): a reading
+    // that names alike two bands further apart than one paint's bands are is less likely
+    // (FaixaNaFoto::comoMesmaTinta; 0: bands are not compared).
+    double desvioDaTinta = 0;
     CalibracaoConfianca calibracao;
     // How a body is cut into bands: the band at either end left out when the others then read
     // more like a code (reading), or only the caps' shading left out (fitting: the bands a fit

@@ -561,6 +561,36 @@ double NitidezDoPerfil(const std::vector<cv::Vec3f> &lab, int primeiro, int ulti
     return contraste > 0 ? std::min(1.0, double(degrau / contraste)) : 0;
 }
 
+// A pair of bands named alike that does not look like one paint keeps this share of its weight
+// rather than none: a highlight on one, or a band half found, may still be that paint.
+constexpr double PesoDeOutraTinta = 0.1;
+
+// The weight of naming the bands of colours `a` and `b` alike (FaixaNaFoto::comoMesmaTinta): how
+// much likelier their difference is for one paint on one body (ModeloCores::desvioDaTinta on each
+// axis) than for two bands each drawn from a colour's reference, as the probabilities take them
+// (their spread, softened by the temperature), never above 1: that bands look alike already
+// counts in their probabilities.
+double ComoUmaTinta(const cv::Vec3f &a, const cv::Vec3f &b, const ModeloCores &modelo)
+{
+    std::array<double, 3> espalhamento{};
+    for (const ReferenciaCor &referencia : modelo.referencias) {
+        espalhamento[0] += referencia.lab.dL;
+        espalhamento[1] += referencia.lab.da;
+        espalhamento[2] += referencia.lab.db;
+    }
+    double logRazao = 0;
+    for (int eixo = 0; eixo < 3; ++eixo) {
+        const double umaTinta = 2 * modelo.desvioDaTinta * modelo.desvioDaTinta;
+        const double desvio = espalhamento[size_t(eixo)] / double(modelo.referencias.size());
+        const double duasCores = 2 * desvio * desvio * modelo.temperatura;
+        const double diferenca = double(a[eixo] - b[eixo]);
+        logRazao += -0.5 * diferenca * diferenca * (1 / umaTinta - 1 / duasCores) -
+                    0.5 * std::log(umaTinta / duasCores);
+    }
+    return std::min(1.0,
+                    (1 - PesoDeOutraTinta) * std::exp(std::min(logRazao, 50.0)) + PesoDeOutraTinta);
+}
+
 // One way of cutting a body into bands, read: each band's colour under the contrast in which
 // they look most like paints, its probabilities and its place along the body (`comprimento`
 // samples of the profile `lab` from `primeiro`).
@@ -593,6 +623,13 @@ Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, in
         const double meio = (corte.trechos[i].inicio + corte.trechos[i].fim) / 2.0;
         faixa.posicao = (meio - primeiro) / comprimento;
         corte.faixas.push_back(faixa);
+    }
+    if (modelo.desvioDaTinta > 0) {
+        for (size_t i = 0; i < corte.faixas.size(); ++i) {
+            for (const cv::Vec3f &outra : corte.cores)
+                corte.faixas[i].comoMesmaTinta.push_back(
+                    ComoUmaTinta(corte.cores[i], outra, modelo));
+        }
     }
     return corte;
 }

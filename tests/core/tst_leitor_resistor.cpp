@@ -313,6 +313,7 @@ private Q_SLOTS:
     void modeloDoLeitor_data();
     void modeloDoLeitor();
     void segundaOpiniao();
+    void mesmaTinta();
     void recusas_data();
     void recusas();
     void linhaAoLongo_data();
@@ -734,6 +735,30 @@ void TesteLeitorResistor::segundaOpiniao()
     QCOMPARE(LeCores(lidos.front().candidatos.front().cores).valor, vinteDoisK);
     QCOMPARE(ValorDaRede(lidos.front().sinais), std::optional(vinteDoisK));
     QCOMPARE(lidos.front().certeza[Sinal::Acordo], 1.0);
+}
+
+// Two bands drawn in one paint weigh as one paint when named alike; a red and an orange band, as
+// far apart as the model's references, much less.
+void TesteLeitorResistor::mesmaTinta()
+{
+    QVERIFY(Modelo().desvioDaTinta > 0);
+    cv::Mat imagem = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    resistor.cores = QStringLiteral("Vermelho Vermelho Laranja Dourado");
+    Desenha(imagem, resistor);
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
+    QVERIFY(!achados.empty());
+    const std::vector<FaixaNaFoto> &faixas = achados.front().faixas;
+    QCOMPARE(faixas.size(), size_t(4));
+    for (const FaixaNaFoto &faixa : faixas)
+        QCOMPARE(faixa.comoMesmaTinta.size(), faixas.size());
+    QCOMPARE(faixas[0].comoMesmaTinta[1], 1.0);
+    QCOMPARE(faixas[1].comoMesmaTinta[0], 1.0);
+    QVERIFY2(faixas[0].comoMesmaTinta[2] < 0.5,
+             qPrintable(QString::number(faixas[0].comoMesmaTinta[2])));
+    QCOMPARE(faixas[2].comoMesmaTinta[0], faixas[0].comoMesmaTinta[2]);
 }
 
 // A photo that cannot be read says why instead of a guess: the drawn resistor blurred over a

@@ -31,8 +31,10 @@ std::vector<FaixaNaFoto> Faixas(const QString &nomes, const std::vector<double> 
 std::vector<FaixaNaFoto> DoOutroLado(std::vector<FaixaNaFoto> faixas)
 {
     std::reverse(faixas.begin(), faixas.end());
-    for (FaixaNaFoto &faixa : faixas)
+    for (FaixaNaFoto &faixa : faixas) {
         faixa.posicao = 1 - faixa.posicao;
+        std::reverse(faixa.comoMesmaTinta.begin(), faixa.comoMesmaTinta.end());
+    }
     return faixas;
 }
 
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void contagemImpossivel_data();
     void contagemImpossivel();
     void pesoDasFaixas();
+    void mesmaTinta_data();
+    void mesmaTinta();
     void coresAoLongoDoCorpo_data();
     void coresAoLongoDoCorpo();
     void sinaisDaLeitura_data();
@@ -448,6 +452,53 @@ void TesteLeituraFoto::pesoDasFaixas()
         doSerie);
     // Sure bands that make no code: only their unlikely colours do.
     QVERIFY(PesoDasFaixas(Faixas("Preto Preto Preto Preto", Uniformes, 0.99)) < doSerie / 1000);
+}
+
+void TesteLeituraFoto::mesmaTinta_data()
+{
+    // How alike bands 0 and 1, 0 and 2, 1 and 2 look as one paint (the gold band with any: 1).
+    QTest::addColumn<std::vector<double>>("pares");
+    QTest::addColumn<QString>("esperadas");
+
+    QTest::newRow("sem-comparar") << std::vector<double>{} << "Vermelho Vermelho Vermelho Dourado";
+    QTest::newRow("todas-uma-tinta")
+        << std::vector<double>{1, 1, 1} << "Vermelho Vermelho Vermelho Dourado";
+    // The first two, more likely red than orange each, do not look like the third, surely red:
+    // they are orange.
+    QTest::newRow("terceira-de-outra-tinta")
+        << std::vector<double>{1, 0.1, 0.1} << "Laranja Laranja Vermelho Dourado";
+    // The second alone unlike the others: it is the orange one, though that makes 2,3 kΩ, a
+    // value of no series.
+    QTest::newRow("segunda-de-outra-tinta")
+        << std::vector<double>{0.1, 1, 0.1} << "Vermelho Laranja Vermelho Dourado";
+}
+
+void TesteLeituraFoto::mesmaTinta()
+{
+    QFETCH(std::vector<double>, pares);
+    QFETCH(QString, esperadas);
+
+    std::vector<FaixaNaFoto> faixas =
+        Faixas("Vermelho Vermelho Vermelho Dourado", ToleranciaAfastada, 0.9);
+    for (size_t i : {0, 1}) {
+        faixas[i].probabilidades.fill(0.01 / (CoresNaFoto - 2));
+        faixas[i].probabilidades[Vermelho] = 0.55;
+        faixas[i].probabilidades[Laranja] = 0.44;
+    }
+    if (!pares.empty()) {
+        const double p01 = pares[0], p02 = pares[1], p12 = pares[2];
+        const std::vector<std::vector<double>> matriz{
+            {1, p01, p02, 1}, {p01, 1, p12, 1}, {p02, p12, 1, 1}, {1, 1, 1, 1}};
+        for (size_t i = 0; i < faixas.size(); ++i)
+            faixas[i].comoMesmaTinta = matriz[i];
+    }
+    // Either end first: each band's weights follow it.
+    for (const auto &lidas : {faixas, DoOutroLado(faixas)}) {
+        const std::vector<CandidatoFoto> candidatos =
+            Candidatos(lidas, Sentido::QualquerUm, 3, {}, SemCalibracao);
+        QVERIFY(!candidatos.empty());
+        QCOMPARE(Nomes(candidatos[0].cores), esperadas);
+    }
 }
 
 void TesteLeituraFoto::coresAoLongoDoCorpo_data()

@@ -43,6 +43,7 @@ void TesteModeloCores::lidoComoEscrito()
     ModeloCores modelo = ModeloInicial();
     modelo.referencias.push_back({Vermelho, {47.3, 72.5, -26.1, 8.1, 6, 6.2}, "outra fonte"});
     modelo.temperatura = 1.25;
+    modelo.desvioDaTinta = 1.375;
     modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
     modelo.calibracao.parteQueDecide = 0.85;
     std::istringstream entrada(Escrito(modelo));
@@ -55,6 +56,7 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->referencias.back().lab.b, -26.1);
     QCOMPARE(lido->referencias.back().fonte, std::string("outra fonte"));
     QCOMPARE(lido->temperatura, 1.25);
+    QCOMPARE(lido->desvioDaTinta, 1.375);
     QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
     QCOMPARE(lido->calibracao.parteQueDecide, 0.85);
 }
@@ -88,6 +90,9 @@ void TesteModeloCores::tabelaQueNaoEModelo_data()
         << Trocado("limiarFaixa\t14\n", "limiarFaixa\tnan\n") << "«limiarFaixa» não é um número";
     QTest::newRow("temperatura-zero")
         << Trocado("temperatura\t1\n", "temperatura\t0\n") << "a temperatura precisa ser positiva";
+    QTest::newRow("desvio-da-tinta-negativo")
+        << Trocado("desvioDaTinta\t0\n", "desvioDaTinta\t-1\n")
+        << "o desvio da tinta não pode ser negativo";
 }
 
 void TesteModeloCores::tabelaQueNaoEModelo()
