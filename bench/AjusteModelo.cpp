@@ -268,10 +268,10 @@ void AjustaCores(const Passo &passo, ModeloCores &modelo)
     }
 }
 
-// How far two bands of one paint on one body lie apart along each axis, in the source where they
-// lie furthest apart: a setup not seen may be as uneven as the most uneven seen (close-ups with
-// highlights spread one paint two or three times as far as a light box). In each source, from
-// the weighted median distance between bands labelled alike in one photo, as a normal of that
+// The spread of one paint's bands on one body along each axis, in the source where they lie
+// furthest apart: a setup not seen may be as uneven as the most uneven seen (phone photos of
+// small parts spread one paint over two and a half times as far as a light box). In each source,
+// from the weighted median distance between bands labelled alike in one photo, as a normal of that
 // spread on each axis gives it (the difference of two such bands has √2 times the spread, and
 // its length's median is 1.5382 times that: a chi of three degrees); the median, since a few
 // pairs labelled alike are not one paint as the reader measured them (a band misplaced). A

@@ -42,8 +42,8 @@ struct ModeloCores {
     double limiarSombra;
     // Softens the colour probabilities (above 1) or sharpens them.
     double temperatura;
-    // How far two bands of one paint on one body lie apart along each axis (CIELAB): a reading
-    // that names alike two bands further apart than one paint's bands are is less likely
+    // The spread of one paint's bands on one body along each axis (CIELAB): a reading that names
+    // alike two bands further apart than one paint's bands lie is less likely
     // (FaixaNaFoto::comoMesmaTinta; 0: bands are not compared).
     double desvioDaTinta = 0;
     CalibracaoConfianca calibracao;
