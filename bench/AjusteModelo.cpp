@@ -196,10 +196,9 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
             for (std::size_t j = i + 1; j < rotuladas; ++j) {
                 if (foto.faixas[j] != rotulo || rotulo == Dourado || rotulo == Prata)
                     continue;
-                double soma = 0;
-                for (std::size_t eixo = 0; eixo < 3; ++eixo)
-                    soma += std::pow(daFaixa(i)[eixo] - daFaixa(j)[eixo], 2);
-                passo.distanciasDeUmaTinta[foto.fonte].push_back({std::sqrt(soma), peso});
+                const CorCorrigida &a = daFaixa(i), &b = daFaixa(j);
+                passo.distanciasDeUmaTinta[foto.fonte].push_back(
+                    {std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), peso});
             }
             const CorCorrigida &cor = daFaixa(i);
             passo.amostras[rotulo].push_back({cor, peso});

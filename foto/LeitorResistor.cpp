@@ -565,12 +565,13 @@ double NitidezDoPerfil(const std::vector<cv::Vec3f> &lab, int primeiro, int ulti
 // rather than none: a highlight on one, or a band half found, may still be that paint.
 constexpr double PesoDeOutraTinta = 0.1;
 
-// The weight of naming the bands of colours `a` and `b` alike (FaixaNaFoto::comoMesmaTinta): how
-// much likelier their difference is for one paint on one body (ModeloCores::desvioDaTinta on each
-// axis) than for two bands each drawn from a colour's reference, as the probabilities take them
-// (their spread, softened by the temperature), never above 1: that bands look alike already
-// counts in their probabilities.
-double ComoUmaTinta(const cv::Vec3f &a, const cv::Vec3f &b, const ModeloCores &modelo)
+// For each band of colours `cores`, the weight of naming it and each band alike
+// (FaixaNaFoto::comoMesmaTinta): how much likelier their difference is for one paint on one body
+// (ModeloCores::desvioDaTinta on each axis) than for two bands each drawn from a colour's
+// reference, as the probabilities take them (their spread, softened by the temperature), never
+// above 1: that bands look alike already counts in their probabilities.
+std::vector<std::vector<double>> ComoMesmaTinta(const std::vector<cv::Vec3f> &cores,
+                                                const ModeloCores &modelo)
 {
     std::array<double, 3> espalhamento{};
     for (const ReferenciaCor &referencia : modelo.referencias) {
@@ -578,17 +579,31 @@ double ComoUmaTinta(const cv::Vec3f &a, const cv::Vec3f &b, const ModeloCores &m
         espalhamento[1] += referencia.lab.da;
         espalhamento[2] += referencia.lab.db;
     }
-    double logRazao = 0;
-    for (int eixo = 0; eixo < 3; ++eixo) {
-        const double umaTinta = 2 * modelo.desvioDaTinta * modelo.desvioDaTinta;
-        const double desvio = espalhamento[size_t(eixo)] / double(modelo.referencias.size());
-        const double duasCores = 2 * desvio * desvio * modelo.temperatura;
-        const double diferenca = double(a[eixo] - b[eixo]);
-        logRazao += -0.5 * diferenca * diferenca * (1 / umaTinta - 1 / duasCores) -
-                    0.5 * std::log(umaTinta / duasCores);
+    // The variances of the difference of two bands along each axis, for one paint and for two
+    // colours' references.
+    const double umaTinta = 2 * modelo.desvioDaTinta * modelo.desvioDaTinta;
+    std::array<double, 3> duasCores;
+    for (size_t eixo = 0; eixo < 3; ++eixo) {
+        const double desvio = espalhamento[eixo] / double(modelo.referencias.size());
+        duasCores[eixo] = 2 * desvio * desvio * modelo.temperatura;
     }
-    return std::min(1.0,
-                    (1 - PesoDeOutraTinta) * std::exp(std::min(logRazao, 50.0)) + PesoDeOutraTinta);
+    const size_t n = cores.size();
+    std::vector<std::vector<double>> pesos(n, std::vector<double>(n, 1.0));
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            double logRazao = 0;
+            for (int eixo = 0; eixo < 3; ++eixo) {
+                const double diferenca = double(cores[i][eixo] - cores[j][eixo]);
+                logRazao +=
+                    -0.5 * diferenca * diferenca * (1 / umaTinta - 1 / duasCores[size_t(eixo)]) -
+                    0.5 * std::log(umaTinta / duasCores[size_t(eixo)]);
+            }
+            pesos[i][j] = pesos[j][i] =
+                std::min(1.0, (1 - PesoDeOutraTinta) * std::exp(std::min(logRazao, 50.0)) +
+                                  PesoDeOutraTinta);
+        }
+    }
+    return pesos;
 }
 
 // One way of cutting a body into bands, read: each band's colour under the contrast in which
@@ -625,11 +640,9 @@ Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, in
         corte.faixas.push_back(faixa);
     }
     if (modelo.desvioDaTinta > 0) {
-        for (size_t i = 0; i < corte.faixas.size(); ++i) {
-            for (const cv::Vec3f &outra : corte.cores)
-                corte.faixas[i].comoMesmaTinta.push_back(
-                    ComoUmaTinta(corte.cores[i], outra, modelo));
-        }
+        std::vector<std::vector<double>> pesos = ComoMesmaTinta(corte.cores, modelo);
+        for (size_t i = 0; i < corte.faixas.size(); ++i)
+            corte.faixas[i].comoMesmaTinta = std::move(pesos[i]);
     }
     return corte;
 }
