@@ -17,6 +17,8 @@
 //     log-likelihood;
 //   - how far apart two bands of one paint on one body lie, from the bands labelled alike in
 //     each photo, in the source where they lie furthest apart (DesvioDaTinta).
+// How common a value of each kind is (ValoresComuns) is counted from the labels alone, after
+// the colours: the fit never ranks readings, so the colours do not depend on it.
 // The confidence is fitted apart (AjustaConfianca), on readings of sources the colours were not
 // fitted on (LeiturasDeixandoFora): on its own sources a model is surer than it has a right to
 // be anywhere else. So is how sure the band network must be to decide the first reading: the
@@ -25,6 +27,7 @@
 
 #include "contratos/LeitorFoto.h"
 #include "core/CodigoFaixas.h"
+#include "core/SeriesE.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -141,6 +144,31 @@ std::vector<double> Pesos(const std::vector<FotoRotulada> &fotos)
     for (const FotoRotulada &foto : fotos)
         pesos.push_back(1.0 / fotosDoResistor[{foto.fonte, foto.ohms}]);
     return pesos;
+}
+
+// How common a value of E24 outside E12, and one of no series up to E24, is against one of E12:
+// each labelled resistor (a value of a source) counted once, the resistors of each kind spread
+// over the values of that kind (12 of E12, E24's other 12, E192's others), and one resistor
+// more of each kind, so that a kind no labelled part shows keeps a chance.
+ValoresComuns ValoresComunsDe(const std::vector<FotoRotulada> &fotos)
+{
+    std::set<std::pair<QString, ValorExato>> resistores;
+    for (const FotoRotulada &foto : fotos)
+        resistores.insert({foto.fonte, foto.ohms});
+    double daE12 = 1, soDaE24 = 1, foraDaE24 = 1;
+    for (const auto &[fonte, ohms] : resistores) {
+        const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(ohms));
+        const auto tem = [&series](std::string_view serie) {
+            return std::ranges::find(series, serie) != series.end();
+        };
+        (tem("E12") ? daE12 : tem("E24") ? soDaE24 : foraDaE24) += 1;
+    }
+    const std::span<const int> e24 = DigitosDaSerie("E24");
+    const auto alemDaE24 = std::ranges::count_if(DigitosDaSerie("E192"), [&e24](int digitos) {
+        return !std::ranges::binary_search(e24, digitos);
+    });
+    const double porValorDaE12 = daE12 / 12;
+    return {soDaE24 / 12 / porValorDaE12, foraDaE24 / double(alemDaE24) / porValorDaE12};
 }
 
 // Each photo decoded once: a fit reads every photo eight times, and the leave-out fits read
@@ -438,9 +466,13 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         leitor.usaModelo(feito->second.modelo);
         return feito->second;
     }
+    // Counted from the labels, not fitted by reading: a fit read back from the folder takes it
+    // as counted now.
+    const ValoresComuns comuns = ValoresComunsDe(fotos);
     if (!PastaDosAjustes().isEmpty() && !amostras) {
-        if (const std::optional<ModeloAjustado> guardado =
+        if (std::optional<ModeloAjustado> guardado =
                 LeAjuste(ArquivoDoAjuste(fontes).toStdString())) {
+            guardado->modelo.calibracao.comuns = comuns;
             leitor.usaModelo(guardado->modelo);
             ajustados[fontes] = *guardado;
             return *guardado;
@@ -460,6 +492,7 @@ ModeloAjustado AjustaModelo(const LeitorFoto &leitor, const std::vector<FotoRotu
         ajustado.fotosUsadas = passo.usadas;
     }
     ajustado.modelo.cortePeloCodigo = true;
+    ajustado.modelo.calibracao.comuns = comuns;
     if (!PastaDosAjustes().isEmpty())
         ajustado = GuardaAjuste(fontes, ajustado);
     leitor.usaModelo(ajustado.modelo);
@@ -543,9 +576,11 @@ double AjustaParteQueDecide(const std::vector<LeituraRotulada> &leituras)
 
 } // namespace
 
-CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras)
+CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras,
+                                    const ValoresComuns &comuns)
 {
     CalibracaoConfianca calibracao;
+    calibracao.comuns = comuns;
     calibracao.parteQueDecide = AjustaParteQueDecide(leituras);
     // Newton's method on the weighted log-likelihood, less a small penalty on every weight but
     // the constant's, with the signals brought to a mean of 0 and a spread of 1 so that the
@@ -570,7 +605,7 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
             media[i] += l.peso * x[int(i)];
     }
     if (pesoTotal <= 0)
-        return SemCalibracao;
+        return {SemCalibracao.pesos, SemCalibracao.parteQueDecide, comuns};
     for (double &m : media)
         m /= pesoTotal;
     for (std::size_t k = 0; k < leituras.size(); ++k)

@@ -76,7 +76,9 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
 // weighing the same) are right first. Then, on the first readings that gives, the weights that
 // best predict, from the first reading's share of the scores and the band network's agreement,
 // whether its value is right: a logistic regression, lightly regularised. AjusteModelo.cpp says
-// why the other signals weigh nothing.
-CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras);
+// why the other signals weigh nothing. How common each kind of value is, counted with the
+// colours (AjustaModelo), is `comuns`, kept as it is.
+CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras,
+                                    const ValoresComuns &comuns);
 
 } // namespace bandoro::bench

@@ -62,10 +62,10 @@ int main(int argc, char *argv[])
     // The confidence first, on each source read by a model and a band network fitted without
     // it; then the model on every photo.
     UsaRedesDe(redes, FontesDe(fotos));
-    const CalibracaoConfianca calibracao = AjustaConfianca(LeiturasDeixandoFora(*leitor, fotos));
+    const std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(*leitor, fotos);
     std::FILE *amostras = arquivoAmostras ? std::fopen(arquivoAmostras, "w") : nullptr;
     ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
-    ajustado.modelo.calibracao = calibracao;
+    ajustado.modelo.calibracao = AjustaConfianca(leituras, ajustado.modelo.calibracao.comuns);
     if (amostras != nullptr)
         std::fclose(amostras);
 
@@ -84,7 +84,8 @@ int main(int argc, char *argv[])
            "(core/LeituraFoto.h; only the first reading's share and the band network's\n"
            "agreement weigh) with how sure the band network must be of its value for\n"
            "that value to be the first reading, fitted on each source read by a model\n"
-           "fitted without it.\n"
+           "fitted without it; and how likely a value of E24 outside E12, and one of no\n"
+           "series up to E24, is against one of E12, counted from the labelled resistors.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << FontesDe(fotos).size() << " sources, "
         << ajustado.fotosUsadas << " of them with their band count found.\nNot to be edited.";

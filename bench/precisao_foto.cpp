@@ -399,10 +399,11 @@ int main(int argc, char *argv[])
                          [&foto](const FotoRotulada &outra) { return outra.fonte != foto.fonte; });
             // The confidence, too, is fitted on the other sources only, each of them read by a
             // model that saw neither it nor the source read here.
-            const CalibracaoConfianca calibracao =
-                AjustaConfianca(LeiturasDeixandoFora(*leitor, outras));
+            const std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(*leitor, outras);
             ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
-            ajustado.modelo.calibracao = calibracao;
+            ajustado.modelo.calibracao =
+                AjustaConfianca(leituras, ajustado.modelo.calibracao.comuns);
+            const CalibracaoConfianca &calibracao = ajustado.modelo.calibracao;
             leitor->usaModelo(ajustado.modelo);
             std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
                         "limiar de faixa %g; a rede decide com %g)\n",

@@ -63,9 +63,19 @@ double PesoDaPosicao(const std::vector<double> &posicoes)
     return std::exp(std::clamp(expoente, -20.0, 20.0));
 }
 
+// How common a value is, by the smallest of E12 and E24 that holds it.
+double PesoDoValor(const std::vector<std::string_view> &series, const ValoresComuns &comuns)
+{
+    const auto tem = [&series](std::string_view serie) {
+        return std::find(series.begin(), series.end(), serie) != series.end();
+    };
+    return tem("E12") ? 1 : tem("E24") ? comuns.soDaE24 : comuns.foraDaE24;
+}
+
 // What the code makes of the colours beyond their probabilities: a weight, or none when they
 // are no valid code.
-std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores)
+std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores,
+                                   const ValoresComuns &comuns)
 {
     // Cheap refusals before the code's own: a first band that is black or a metal.
     if (cores.front() == Preto || Metal(cores.front()))
@@ -89,7 +99,7 @@ std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores)
     const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(leitura.valor));
     if (std::find(series.begin(), series.end(), serie) == series.end())
         peso *= FatorForaDaSerie;
-    return peso;
+    return peso * PesoDoValor(series, comuns);
 }
 
 struct Opcao {
@@ -131,7 +141,7 @@ double ComoMesmaTinta(const std::vector<FaixaNaFoto> &ordem, const std::vector<T
 
 // Every valid reading of the bands in one order, with its score; returns the weight the bands'
 // places gave that order, a factor of every score.
-double Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
+double Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido, const ValoresComuns &comuns,
                std::vector<CandidatoFoto> &candidatos)
 {
     std::vector<FaixaNaFoto> ordem = faixas;
@@ -149,7 +159,7 @@ double Enumera(const std::vector<FaixaNaFoto> &faixas, bool invertido,
     std::vector<TIndiceCor> cores(ordem.size());
     const std::function<void(size_t, double)> escolhe = [&](size_t faixa, double produto) {
         if (faixa == ordem.size()) {
-            if (const std::optional<double> peso = PesoDoCodigo(cores))
+            if (const std::optional<double> peso = PesoDoCodigo(cores, comuns))
                 candidatos.push_back({cores, invertido, produto * *peso * pesoPosicao});
             return;
         }
@@ -286,9 +296,9 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
         return {};
     std::vector<CandidatoFoto> candidatos;
     if (sentido != Sentido::DoUltimo)
-        Enumera(faixas, false, candidatos);
+        Enumera(faixas, false, calibracao.comuns, candidatos);
     if (sentido != Sentido::DoPrimeiro)
-        Enumera(faixas, true, candidatos);
+        Enumera(faixas, true, calibracao.comuns, candidatos);
     std::array<double, 2> porSentido{};
     for (const CandidatoFoto &candidato : candidatos)
         porSentido[candidato.invertido] += candidato.confianca;
@@ -375,12 +385,13 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     return candidatos;
 }
 
-double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas)
+double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas, const ValoresComuns &comuns)
 {
     if (faixas.size() < 3 || faixas.size() > size_t(MaximoFaixas))
         return 0;
     std::vector<CandidatoFoto> candidatos;
-    const double pesos = Enumera(faixas, false, candidatos) + Enumera(faixas, true, candidatos);
+    const double pesos =
+        Enumera(faixas, false, comuns, candidatos) + Enumera(faixas, true, comuns, candidatos);
     double total = 0;
     for (const CandidatoFoto &candidato : candidatos)
         total += candidato.confianca;

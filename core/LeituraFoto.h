@@ -97,14 +97,24 @@ inline constexpr std::array<const char *, Sinal::Quantos> NomesSinaisCerteza{
     "constante", "parte",   "margem", "sentido",        "espacamento", "faixas",
     "grossura",  "nitidez", "luz",    "irregularidade", "acordo"};
 
+// How likely a value is, against one of E12 (IEC 60063), the series most parts are sold in: a
+// factor of every reading's score. Counted from labelled parts' values with the colour model
+// (core/ModeloCores.h); 1 where nothing was counted.
+struct ValoresComuns {
+    double soDaE24 = 1;   // a value of E24 that E12 lacks
+    double foraDaE24 = 1; // a value of no series up to E24
+};
+
 // The confidence is σ(pesos · sinais): a logistic map fitted, with the colour model
 // (core/ModeloCores.h), on readings of sources the colours were not fitted on. Fitted on the
 // same readings: how sure the band network must be of its reading (SinaisDoCorpo::daRede) for
 // its value to be the first reading when the bands can read as it but score another
-// higher; above 1, never.
+// higher; above 1, never. With them, how common each kind of value is, which ranks the readings
+// the confidence is given to.
 struct CalibracaoConfianca {
     VetorCerteza pesos{};
     double parteQueDecide = 2;
+    ValoresComuns comuns{};
 };
 // The first reading's share as it is: for a model not yet calibrated.
 inline constexpr CalibracaoConfianca SemCalibracao{{0, 1}};
@@ -142,10 +152,10 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
                                       const CalibracaoConfianca &calibracao,
                                       VetorCerteza *sinais = nullptr);
 
-// How well the bands read as some valid code: the scores of its valid readings, each direction
-// weighed by how much the bands' places favour it. A reader compares by it the ways one body may
-// be cut into bands (a cap taken for a band or not).
-double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas);
+// How well the bands read as some valid code: the scores of its valid readings (each weighed by
+// how common its value is), each direction weighed by how much the bands' places favour it. A
+// reader compares by it the ways one body may be cut into bands (a cap taken for a band or not).
+double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas, const ValoresComuns &comuns);
 
 // Each band's colour in the order the bands lie on the body, from its first end: the
 // reading's colour when it has one for every band (taken from its other end when it reads the

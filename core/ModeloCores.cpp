@@ -25,6 +25,8 @@ constexpr std::string_view DesvioDaTinta = "desvioDaTinta";
 // Each weight of the confidence is "certeza." and its signal's name.
 constexpr std::string_view PrefixoCerteza = "certeza.";
 constexpr std::string_view ParteQueDecide = "parteQueDecide";
+constexpr std::string_view ValorSoDaE24 = "valorSoDaE24";
+constexpr std::string_view ValorForaDaE24 = "valorForaDaE24";
 
 // The parameters' names, in the order the table gives them, and where each goes.
 std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
@@ -38,6 +40,8 @@ std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
         parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
                                 &modelo.calibracao.pesos[i]);
     parametros.emplace_back(std::string(ParteQueDecide), &modelo.calibracao.parteQueDecide);
+    parametros.emplace_back(std::string(ValorSoDaE24), &modelo.calibracao.comuns.soDaE24);
+    parametros.emplace_back(std::string(ValorForaDaE24), &modelo.calibracao.comuns.foraDaE24);
     return parametros;
 }
 
@@ -191,6 +195,10 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
     }
     if (modelo.desvioDaTinta < 0) {
         erro = "o desvio da tinta não pode ser negativo";
+        return std::nullopt;
+    }
+    if (!(modelo.calibracao.comuns.soDaE24 > 0 && modelo.calibracao.comuns.foraDaE24 > 0)) {
+        erro = "o peso de um valor fora da E12 precisa ser positivo";
         return std::nullopt;
     }
     modelo.corpo = *corpo;

@@ -160,7 +160,7 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
             lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
         lido.sinais = achado.sinais;
         if (rede != nullptr)
-            lido.sinais.daRede = rede->Le(imagem.mat, achado);
+            lido.sinais.daRede = rede->Le(imagem.mat, achado, modelo.calibracao.comuns);
         lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, lido.sinais,
                                      modelo.calibracao, &lido.certeza);
         // A body whose bands make no code is not a resistor we can read.

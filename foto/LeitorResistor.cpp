@@ -766,13 +766,13 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
                          : std::vector<Trecho>(trechos.begin() + std::ptrdiff_t(deSombra),
                                                trechos.begin() + std::ptrdiff_t(ateSombra)));
     if (modelo.cortePeloCodigo) {
-        double melhor = PesoDasFaixas(corte.faixas), total = melhor;
+        double melhor = PesoDasFaixas(corte.faixas, modelo.calibracao.comuns), total = melhor;
         for (const auto &[semPrimeira, semUltima] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
             if (int(trechos.size()) - semPrimeira - semUltima < 3)
                 continue;
             Corte outro = le({trechos.begin() + semPrimeira, trechos.end() - semUltima});
-            const double peso =
-                PesoDasFaixas(outro.faixas) * std::pow(FatorSemPonta, semPrimeira + semUltima);
+            const double peso = PesoDasFaixas(outro.faixas, modelo.calibracao.comuns) *
+                                std::pow(FatorSemPonta, semPrimeira + semUltima);
             total += peso;
             if (peso > melhor) {
                 melhor = peso;

@@ -178,12 +178,15 @@ std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inic
     return faixas;
 }
 
-std::optional<CandidatoFoto> RedeFaixas::Le(const cv::Mat &bgr, const ResistorAchado &achado) const
+std::optional<CandidatoFoto> RedeFaixas::Le(const cv::Mat &bgr, const ResistorAchado &achado,
+                                            const ValoresComuns &comuns) const
 {
     const double grossura = std::min(achado.corpo.size.width, achado.corpo.size.height);
+    CalibracaoConfianca semCalibracao = SemCalibracao;
+    semCalibracao.comuns = comuns;
     const std::vector<CandidatoFoto> candidatos =
         Candidatos(Faixas(bgr, achado.inicio, achado.fim, grossura), Sentido::QualquerUm, 1,
-                   SinaisDoCorpo{}, SemCalibracao);
+                   SinaisDoCorpo{}, semCalibracao);
     // Uncalibrated, the first reading's confidence is its share.
     return candidatos.empty() ? std::nullopt : std::optional(candidatos.front());
 }

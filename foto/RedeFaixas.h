@@ -32,9 +32,11 @@ public:
 
     // What the network reads on a body the reader found in the 8-bit BGR image `bgr` (along its
     // axis, as thick as its outline's shorter side), for SinaisDoCorpo::daRede: the likeliest
-    // valid code its bands make, as the core ranks them, with its share of the scores as its
-    // confidence; none when they make none. Safe to call from several threads at once.
-    std::optional<CandidatoFoto> Le(const cv::Mat &bgr, const ResistorAchado &achado) const;
+    // valid code its bands make, as the core ranks them with values as common as `comuns`, with
+    // its share of the scores as its confidence; none when they make none. Safe to call from
+    // several threads at once.
+    std::optional<CandidatoFoto> Le(const cv::Mat &bgr, const ResistorAchado &achado,
+                                    const ValoresComuns &comuns) const;
 
 private:
     explicit RedeFaixas(cv::dnn::Net rede);

@@ -8,6 +8,8 @@
 
 using namespace bandoro;
 
+Q_DECLARE_METATYPE(ValoresComuns)
+
 namespace {
 
 // Bands as found in a photo: each colour likely by `certeza`, the rest shared by the others,
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void contagemImpossivel_data();
     void contagemImpossivel();
     void pesoDasFaixas();
+    void valoresComuns_data();
+    void valoresComuns();
     void mesmaTinta_data();
     void mesmaTinta();
     void coresAoLongoDoCorpo_data();
@@ -442,16 +446,67 @@ void TesteLeituraFoto::contagemImpossivel()
 void TesteLeituraFoto::pesoDasFaixas()
 {
     const double doSerie =
-        PesoDasFaixas(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada));
+        PesoDasFaixas(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada), {});
     // 1.4 kΩ is no value of the E24 series a ±5 % resistor is made in.
     QVERIFY(doSerie >
-            PesoDasFaixas(Faixas("Marrom Amarelo Vermelho Dourado", ToleranciaAfastada)) * 2);
+            PesoDasFaixas(Faixas("Marrom Amarelo Vermelho Dourado", ToleranciaAfastada), {}) * 2);
     // Which end the bands are listed from changes nothing.
     QCOMPARE(
-        PesoDasFaixas(DoOutroLado(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada))),
+        PesoDasFaixas(DoOutroLado(Faixas("Marrom Preto Vermelho Dourado", ToleranciaAfastada)), {}),
         doSerie);
     // Sure bands that make no code: only their unlikely colours do.
-    QVERIFY(PesoDasFaixas(Faixas("Preto Preto Preto Preto", Uniformes, 0.99)) < doSerie / 1000);
+    QVERIFY(PesoDasFaixas(Faixas("Preto Preto Preto Preto", Uniformes, 0.99), {}) < doSerie / 1000);
+}
+
+void TesteLeituraFoto::valoresComuns_data()
+{
+    // Sure bands but one, which is `dupla` or, a little less likely, `outra`: a value of E12
+    // one way and not the other.
+    QTest::addColumn<QString>("lidas");
+    QTest::addColumn<int>("dupla");
+    QTest::addColumn<QString>("outra");
+    QTest::addColumn<ValoresComuns>("comuns");
+    QTest::addColumn<double>("ohms");
+
+    // 2 kΩ is of E24, not E12; 1 kΩ of both.
+    const QString doisK = QStringLiteral("Vermelho Preto Vermelho Dourado");
+    QTest::newRow("nada-contado") << doisK << 0 << "Marrom" << ValoresComuns{} << 2000.0;
+    QTest::newRow("e24-pouco-mais-rara")
+        << doisK << 0 << "Marrom" << ValoresComuns{0.9, 1} << 2000.0;
+    QTest::newRow("e24-rara") << doisK << 0 << "Marrom" << ValoresComuns{0.5, 1} << 1000.0;
+    // 1.02 kΩ (±1 %) is of E96 alone; 1 kΩ of E12 and E96.
+    const QString umK02 = QStringLiteral("Marrom Preto Vermelho Marrom Marrom");
+    QTest::newRow("so-e24-rara") << umK02 << 2 << "Preto" << ValoresComuns{0.5, 1} << 1020.0;
+    QTest::newRow("alem-da-e24-rara") << umK02 << 2 << "Preto" << ValoresComuns{1, 0.5} << 1000.0;
+}
+
+// How common a value is ranks the readings its bands may be, and weighs the cut they come from.
+void TesteLeituraFoto::valoresComuns()
+{
+    QFETCH(QString, lidas);
+    QFETCH(int, dupla);
+    QFETCH(QString, outra);
+    QFETCH(ValoresComuns, comuns);
+    QFETCH(double, ohms);
+
+    const size_t n = size_t(lidas.count(u' ') + 1);
+    std::vector<double> posicoes;
+    for (size_t i = 0; i < n; ++i)
+        posicoes.push_back(i + 1 == n ? 0.9 : 0.1 + 0.15 * double(i));
+    std::vector<FaixaNaFoto> faixas = Faixas(lidas, posicoes, 0.99);
+    ProbabilidadesCor &p = faixas[size_t(dupla)].probabilidades;
+    p.fill(0.01);
+    p[Cores(lidas)[size_t(dupla)]] = 0.5;
+    p[Cores(outra).front()] = 0.4;
+
+    CalibracaoConfianca calibracao = SemCalibracao;
+    calibracao.comuns = comuns;
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(faixas, Sentido::QualquerUm, 1, {}, calibracao);
+    QVERIFY(!candidatos.empty());
+    QCOMPARE(ParaDouble(LeCores(candidatos.front().cores).valor), ohms);
+    const bool contado = comuns.soDaE24 < 1 || comuns.foraDaE24 < 1;
+    QCOMPARE(PesoDasFaixas(faixas, comuns) < PesoDasFaixas(faixas, {}), contado);
 }
 
 void TesteLeituraFoto::mesmaTinta_data()

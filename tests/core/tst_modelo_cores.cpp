@@ -46,6 +46,7 @@ void TesteModeloCores::lidoComoEscrito()
     modelo.desvioDaTinta = 1.375;
     modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
     modelo.calibracao.parteQueDecide = 0.85;
+    modelo.calibracao.comuns = {0.125, 0.0009765625};
     std::istringstream entrada(Escrito(modelo));
     std::string erro;
     const std::optional<ModeloCores> lido = LeModelo(entrada, erro);
@@ -59,6 +60,8 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->desvioDaTinta, 1.375);
     QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
     QCOMPARE(lido->calibracao.parteQueDecide, 0.85);
+    QCOMPARE(lido->calibracao.comuns.soDaE24, 0.125);
+    QCOMPARE(lido->calibracao.comuns.foraDaE24, 0.0009765625);
 }
 
 void TesteModeloCores::tabelaQueNaoEModelo_data()
@@ -93,6 +96,9 @@ void TesteModeloCores::tabelaQueNaoEModelo_data()
     QTest::newRow("desvio-da-tinta-negativo")
         << Trocado("desvioDaTinta\t0\n", "desvioDaTinta\t-1\n")
         << "o desvio da tinta não pode ser negativo";
+    QTest::newRow("valor-fora-da-e12-sem-peso")
+        << Trocado("valorForaDaE24\t1\n", "valorForaDaE24\t0\n")
+        << "o peso de um valor fora da E12 precisa ser positivo";
 }
 
 void TesteModeloCores::tabelaQueNaoEModelo()

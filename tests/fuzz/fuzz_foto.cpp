@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const cv::Mat mat(bgr.height(), bgr.width(), CV_8UC3, const_cast<uchar *>(bgr.constBits()),
                       static_cast<size_t>(bgr.bytesPerLine()));
     for (ResistorAchado &resistor : AchaResistores(mat, cv::Rect(), Modelo(), nullptr)) {
-        resistor.sinais.daRede = Rede().Le(mat, resistor);
+        resistor.sinais.daRede = Rede().Le(mat, resistor, Modelo().calibracao.comuns);
         const std::vector<CandidatoFoto> candidatos = Candidatos(
             resistor.faixas, Sentido::QualquerUm, 3, resistor.sinais, Modelo().calibracao);
         Exige(candidatos.size() <= 3, "at most three readings");
