@@ -155,20 +155,17 @@ ValoresComuns ValoresComunsDe(const std::vector<FotoRotulada> &fotos)
     std::set<std::pair<QString, ValorExato>> resistores;
     for (const FotoRotulada &foto : fotos)
         resistores.insert({foto.fonte, foto.ohms});
-    double daE12 = 1, soDaE24 = 1, foraDaE24 = 1;
-    for (const auto &[fonte, ohms] : resistores) {
-        const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(ohms));
-        const auto tem = [&series](std::string_view serie) {
-            return std::ranges::find(series, serie) != series.end();
-        };
-        (tem("E12") ? daE12 : tem("E24") ? soDaE24 : foraDaE24) += 1;
-    }
+    std::map<TipoDeValor, double> quantos{
+        {TipoDeValor::DaE12, 1}, {TipoDeValor::SoDaE24, 1}, {TipoDeValor::ForaDaE24, 1}};
+    for (const auto &[fonte, ohms] : resistores)
+        quantos[TipoDoValor(ParaDouble(ohms))] += 1;
     const std::span<const int> e24 = DigitosDaSerie("E24");
     const auto alemDaE24 = std::ranges::count_if(DigitosDaSerie("E192"), [&e24](int digitos) {
         return !std::ranges::binary_search(e24, digitos);
     });
-    const double porValorDaE12 = daE12 / 12;
-    return {soDaE24 / 12 / porValorDaE12, foraDaE24 / double(alemDaE24) / porValorDaE12};
+    const double porValorDaE12 = quantos[TipoDeValor::DaE12] / 12;
+    return {quantos[TipoDeValor::SoDaE24] / 12 / porValorDaE12,
+            quantos[TipoDeValor::ForaDaE24] / double(alemDaE24) / porValorDaE12};
 }
 
 // Each photo decoded once: a fit reads every photo eight times, and the leave-out fits read

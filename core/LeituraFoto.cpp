@@ -63,13 +63,13 @@ double PesoDaPosicao(const std::vector<double> &posicoes)
     return std::exp(std::clamp(expoente, -20.0, 20.0));
 }
 
-// How common a value is, by the smallest of E12 and E24 that holds it.
-double PesoDoValor(const std::vector<std::string_view> &series, const ValoresComuns &comuns)
+// How likely the value is against one of E12.
+double PesoDoValor(double valor, const ValoresComuns &comuns)
 {
-    const auto tem = [&series](std::string_view serie) {
-        return std::find(series.begin(), series.end(), serie) != series.end();
-    };
-    return tem("E12") ? 1 : tem("E24") ? comuns.soDaE24 : comuns.foraDaE24;
+    const TipoDeValor tipo = TipoDoValor(valor);
+    return tipo == TipoDeValor::DaE12     ? 1
+           : tipo == TipoDeValor::SoDaE24 ? comuns.soDaE24
+                                          : comuns.foraDaE24;
 }
 
 // What the code makes of the colours beyond their probabilities: a weight, or none when they
@@ -99,7 +99,7 @@ std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores,
     const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(leitura.valor));
     if (std::find(series.begin(), series.end(), serie) == series.end())
         peso *= FatorForaDaSerie;
-    return peso * PesoDoValor(series, comuns);
+    return peso * PesoDoValor(ParaDouble(leitura.valor), comuns);
 }
 
 struct Opcao {
@@ -225,6 +225,17 @@ VetorCerteza VetorDaLeitura(const std::vector<FaixaNaFoto> &faixas, const Sinais
 }
 
 } // namespace
+
+TipoDeValor TipoDoValor(double valor)
+{
+    const std::vector<std::string_view> series = SeriesQueContem(valor);
+    const auto tem = [&series](std::string_view serie) {
+        return std::find(series.begin(), series.end(), serie) != series.end();
+    };
+    return tem("E12")   ? TipoDeValor::DaE12
+           : tem("E24") ? TipoDeValor::SoDaE24
+                        : TipoDeValor::ForaDaE24;
+}
 
 std::optional<ValorExato> ValorDaRede(const SinaisDoCorpo &corpo)
 {

@@ -104,6 +104,9 @@ struct ValoresComuns {
     double soDaE24 = 1;   // a value of E24 that E12 lacks
     double foraDaE24 = 1; // a value of no series up to E24
 };
+// The kinds of value ValoresComuns weighs, by the smallest of E12 and E24 that holds the value.
+enum class TipoDeValor { DaE12, SoDaE24, ForaDaE24 };
+TipoDeValor TipoDoValor(double valor);
 
 // The confidence is σ(pesos · sinais): a logistic map fitted, with the colour model
 // (core/ModeloCores.h), on readings of sources the colours were not fitted on. Fitted on the
