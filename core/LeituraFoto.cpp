@@ -63,10 +63,21 @@ double PesoDaPosicao(const std::vector<double> &posicoes)
     return std::exp(std::clamp(expoente, -20.0, 20.0));
 }
 
-// How likely the value is against one of E12.
-double PesoDoValor(double valor, const ValoresComuns &comuns)
+// The kind of a value that the series `series` hold (SeriesQueContem).
+TipoDeValor TipoDasSeries(const std::vector<std::string_view> &series)
 {
-    const TipoDeValor tipo = TipoDoValor(valor);
+    const auto tem = [&series](std::string_view serie) {
+        return std::find(series.begin(), series.end(), serie) != series.end();
+    };
+    return tem("E12")   ? TipoDeValor::DaE12
+           : tem("E24") ? TipoDeValor::SoDaE24
+                        : TipoDeValor::ForaDaE24;
+}
+
+// How likely a value the series `series` hold is against one of E12.
+double PesoDoValor(const std::vector<std::string_view> &series, const ValoresComuns &comuns)
+{
+    const TipoDeValor tipo = TipoDasSeries(series);
     return tipo == TipoDeValor::DaE12     ? 1
            : tipo == TipoDeValor::SoDaE24 ? comuns.soDaE24
                                           : comuns.foraDaE24;
@@ -99,7 +110,7 @@ std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores,
     const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(leitura.valor));
     if (std::find(series.begin(), series.end(), serie) == series.end())
         peso *= FatorForaDaSerie;
-    return peso * PesoDoValor(ParaDouble(leitura.valor), comuns);
+    return peso * PesoDoValor(series, comuns);
 }
 
 struct Opcao {
@@ -228,13 +239,7 @@ VetorCerteza VetorDaLeitura(const std::vector<FaixaNaFoto> &faixas, const Sinais
 
 TipoDeValor TipoDoValor(double valor)
 {
-    const std::vector<std::string_view> series = SeriesQueContem(valor);
-    const auto tem = [&series](std::string_view serie) {
-        return std::find(series.begin(), series.end(), serie) != series.end();
-    };
-    return tem("E12")   ? TipoDeValor::DaE12
-           : tem("E24") ? TipoDeValor::SoDaE24
-                        : TipoDeValor::ForaDaE24;
+    return TipoDasSeries(SeriesQueContem(valor));
 }
 
 std::optional<ValorExato> ValorDaRede(const SinaisDoCorpo &corpo)
