@@ -192,7 +192,11 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
             continue;
         const double peso = pesos[f];
         const std::vector<ResistorLido> lidos = leitor.le(imagem, QRect(), 1, nullptr).resistores;
-        if (lidos.empty())
+        // The references are measured on beige bodies, against which the light's correction is
+        // exact by convention. A light-blue body's is as good as its hand-set paint: its bands
+        // joining every colour's reference moved them (orange greyer, white darker), and the
+        // bodies of other sources read worse.
+        if (lidos.empty() || lidos.front().azulClaro)
             continue;
 
         const std::vector<CorCorrigida> &cores = lidos.front().coresCorrigidas;

@@ -36,8 +36,11 @@ struct ResistorLido {
     PontoFoto fim;
     std::vector<PontoFoto> centros;
     std::vector<FaixaNaFoto> faixas;
-    // Each band's colour as the colour model sees it (what bench/gera_modelo fits it to).
+    // Each band's colour as the colour model sees it (what bench/gera_modelo fits it to), and
+    // whether the body was taken for a light-blue one, its light corrected against that paint
+    // instead of the beige every other body is brought to.
     std::vector<CorCorrigida> coresCorrigidas;
+    bool azulClaro = false;
     // How readable the photo is at the body, and the signals the first reading's confidence
     // came from (what bench/gera_modelo fits the confidence to).
     SinaisDoCorpo sinais;

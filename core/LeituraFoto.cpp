@@ -106,9 +106,15 @@ std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores,
             peso *= FatorMetalNoMeio;
     }
     const double tolerancia = ParaDouble(leitura.tolerancia.value_or(ToleranciaSemFaixa));
-    const std::string_view serie = SerieDaTolerancia(tolerancia);
     const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(leitura.valor));
-    if (std::find(series.begin(), series.end(), serie) == series.end())
+    const auto tem = [&series](std::string_view serie) {
+        return std::find(series.begin(), series.end(), serie) != series.end();
+    };
+    // Parts finer than E24's tolerance are sold in E24's values too (a 1 % 220 Ω is as common
+    // as a 1 % 221 Ω), not only in their own series'.
+    const std::string_view serie = SerieDaTolerancia(tolerancia);
+    const bool finaDaE24 = serie != "E6" && serie != "E12" && serie != "E24";
+    if (!tem(serie) && !(finaDaE24 && tem("E24")))
         peso *= FatorForaDaSerie;
     return peso * PesoDoValor(series, comuns);
 }

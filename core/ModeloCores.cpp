@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, CoresNaFoto> NomesNaTabela{
     "azul",  "violeta", "cinza",    "branco",  "dourado", "prata"};
 
 constexpr std::string_view Corpo = "corpo";
+constexpr std::string_view CorpoAzulClaro = "corpoAzulClaro";
 constexpr std::string_view LimiarFaixa = "limiarFaixa";
 constexpr std::string_view LimiarSombra = "limiarSombra";
 constexpr std::string_view Temperatura = "temperatura";
@@ -105,7 +106,11 @@ ModeloCores ModeloInicial()
         {58, 10, 38, 10, 8, 12},   // dourado
         {68, 0, 4, 10, 6, 8},      // prata
     }};
-    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {}, 14, 0, 1, 0, SemCalibracao};
+    // The light-blue paint is the renderer's typical light-blue body (58, -9, -24) in the light
+    // that brings its typical beige (62, 6, 24) to the beige here, each sRGB channel scaled
+    // alike: both were chosen by eye on the development photos.
+    ModeloCores modelo{{75, 5, 25, 6, 4, 6}, {71, -9, -33, 6, 4, 6}, {}, 14, 0, 1, 0,
+                       SemCalibracao};
     for (int cor = 0; cor < CoresNaFoto; ++cor)
         modelo.referencias.push_back({TIndiceCor(cor), Tipicas[std::size_t(cor)], "à mão"});
     return modelo;
@@ -114,7 +119,7 @@ ModeloCores ModeloInicial()
 std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
 {
     ModeloCores modelo{};
-    std::optional<CorLab> corpo;
+    std::optional<CorLab> corpo, corpoAzulClaro;
     const std::vector<std::pair<std::string, double *>> nomes = Parametros(modelo);
     std::vector<bool> lidos(nomes.size(), false);
     const auto falha = [&erro](int numero, const std::string &motivo) {
@@ -158,8 +163,8 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
         const CorLab cor{valores[0], valores[1], valores[2], valores[3], valores[4], valores[5]};
         if (cor.dL <= 0 || cor.da <= 0 || cor.db <= 0)
             return falha(numero, "espalhamento que não é positivo");
-        if (nome == Corpo) {
-            corpo = cor;
+        if (nome == Corpo || nome == CorpoAzulClaro) {
+            (nome == Corpo ? corpo : corpoAzulClaro) = cor;
             continue;
         }
         const auto indice = std::find(NomesNaTabela.begin(), NomesNaTabela.end(), nome);
@@ -172,8 +177,8 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
         erro = "não foi possível ler a tabela";
         return std::nullopt;
     }
-    if (!corpo) {
-        erro = "falta a linha do corpo";
+    if (!corpo || !corpoAzulClaro) {
+        erro = "falta a linha do corpo" + std::string(corpo ? " azul-claro" : "");
         return std::nullopt;
     }
     for (std::size_t cor = 0; cor < NomesNaTabela.size(); ++cor) {
@@ -202,6 +207,7 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
         return std::nullopt;
     }
     modelo.corpo = *corpo;
+    modelo.corpoAzulClaro = *corpoAzulClaro;
     return modelo;
 }
 
@@ -231,6 +237,7 @@ void EscreveModelo(std::ostream &saida, const ModeloCores &modelo, std::string_v
     }
     saida << "cor\tL\ta\tb\tdL\tda\tdb\tfonte\n";
     EscreveCor(saida, Corpo, modelo.corpo, "convenção");
+    EscreveCor(saida, CorpoAzulClaro, modelo.corpoAzulClaro, "à mão");
     for (const ReferenciaCor &referencia : modelo.referencias)
         EscreveCor(saida, NomesNaTabela[referencia.cor], referencia.lab, referencia.fonte);
     saida << "\nparametro\tvalor\n";

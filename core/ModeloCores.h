@@ -32,6 +32,9 @@ struct ReferenciaCor {
 struct ModeloCores {
     // The body's colour once the light is corrected: every photo's body is brought to it.
     CorLab corpo;
+    // The colour of a light-blue body (metal film) in the light that brings a beige one to
+    // `corpo`: such a body is brought to it instead, so that its bands come out as on beige.
+    CorLab corpoAzulClaro;
     std::vector<ReferenciaCor> referencias;
     // The colour distance from the body (CIE76) that makes a band.
     double limiarFaixa;

@@ -158,6 +158,7 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
         lido.faixas = achado.faixas;
         for (const cv::Vec3f &lab : achado.coresLab)
             lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
+        lido.azulClaro = achado.azulClaro;
         lido.sinais = achado.sinais;
         if (rede != nullptr)
             lido.sinais.daRede = rede->Le(imagem.mat, achado, modelo.calibracao.comuns);

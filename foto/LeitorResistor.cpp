@@ -437,17 +437,18 @@ struct Contraste {
     double croma = 1;     // their a and b, times this
 };
 
-// A colour as a camera of contraste 1 would give it.
-cv::Vec3f Aplica(const Contraste &contraste, const cv::Vec3f &lab, const ModeloCores &modelo)
+// A colour as a camera of contraste 1 would give it, on a body of lightness `claridadeDoCorpo`.
+cv::Vec3f Aplica(const Contraste &contraste, const cv::Vec3f &lab, double claridadeDoCorpo)
 {
-    return {float(modelo.corpo.L + (lab[0] - modelo.corpo.L) * contraste.claridade),
+    return {float(claridadeDoCorpo + (lab[0] - claridadeDoCorpo) * contraste.claridade),
             float(lab[1] * contraste.croma), float(lab[2] * contraste.croma)};
 }
 
 // The contrast under which the bands `cores` look most like paints (each like its likeliest
 // colour), with cameras of contrast 1 the likeliest: each factor's logarithm weighs as a normal
 // of spread DesvioDoContraste, searched over ±FaixaDoContraste.
-Contraste ContrasteDasFaixas(const std::vector<cv::Vec3f> &cores, const ModeloCores &modelo)
+Contraste ContrasteDasFaixas(const std::vector<cv::Vec3f> &cores, double claridadeDoCorpo,
+                             const ModeloCores &modelo)
 {
     // Measured cameras differ by a factor of about 0.7 to 1.4 in each (e.g. one camera's red
     // has a chroma of 41 and another's of 63).
@@ -457,7 +458,7 @@ Contraste ContrasteDasFaixas(const std::vector<cv::Vec3f> &cores, const ModeloCo
     const auto verossimilhanca = [&](const Contraste &contraste) {
         double soma = 0;
         for (const cv::Vec3f &cor : cores) {
-            const cv::Vec3f vista = Aplica(contraste, cor, modelo);
+            const cv::Vec3f vista = Aplica(contraste, cor, claridadeDoCorpo);
             double melhor = -1e300;
             for (const ReferenciaCor &referencia : modelo.referencias)
                 melhor = std::max(melhor, LogVerossimilhanca(vista, referencia.lab));
@@ -608,7 +609,7 @@ std::vector<std::vector<double>> ComoMesmaTinta(const std::vector<cv::Vec3f> &co
 
 // One way of cutting a body into bands, read: each band's colour under the contrast in which
 // they look most like paints, its probabilities and its place along the body (`comprimento`
-// samples of the profile `lab` from `primeiro`).
+// samples of the profile `lab` from `primeiro`, on a body brought to `pintura`).
 struct Corte {
     std::vector<Trecho> trechos;
     std::vector<cv::Vec3f> cores;
@@ -616,7 +617,7 @@ struct Corte {
 };
 
 Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, int primeiro,
-              double comprimento, const ModeloCores &modelo)
+              double comprimento, const CorLab &pintura, const ModeloCores &modelo)
 {
     Corte corte{std::move(trechos), {}, {}};
     for (const Trecho &trecho : corte.trechos) {
@@ -629,10 +630,10 @@ Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, in
             soma += lab[size_t(i)];
         corte.cores.push_back(soma / float(ate - de));
     }
-    const Contraste contraste = ContrasteDasFaixas(corte.cores, modelo);
+    const Contraste contraste = ContrasteDasFaixas(corte.cores, pintura.L, modelo);
     for (size_t i = 0; i < corte.trechos.size(); ++i) {
         cv::Vec3f &cor = corte.cores[i];
-        cor = Aplica(contraste, cor, modelo);
+        cor = Aplica(contraste, cor, pintura.L);
         FaixaNaFoto faixa;
         faixa.probabilidades = ProbabilidadesDe(cor, modelo);
         const double meio = (corte.trechos[i].inicio + corte.trechos[i].fim) / 2.0;
@@ -645,6 +646,19 @@ Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, in
             corte.faixas[i].comoMesmaTinta = std::move(pesos[i]);
     }
     return corte;
+}
+
+// The paint a body of colour `corpo` (BGR, as the photo gives it) is taken to be, for the light to
+// be corrected against it. Brought to beige, a light-blue body's red channel, a few levels in a
+// dim close-up, is scaled many times over with its noise and every band comes out redder (brown
+// as orange, black as red). Set by hand between the labelled photos' bodies: a light-blue one's
+// blue channel is 2.4 to 6.3 times its red, a beige one's at most about 1.1 under every light,
+// and a teal one's under a flash 1.8 (brought to beige, its bands read right; to light blue, its
+// brown read as violet).
+const CorLab &PinturaDoCorpo(const cv::Vec3f &corpo, const ModeloCores &modelo)
+{
+    constexpr float AzulSobreVermelho = 2;
+    return corpo[0] > AzulSobreVermelho * corpo[2] ? modelo.corpoAzulClaro : modelo.corpo;
 }
 
 // Reads one body: its profile, the light, the bands, and what says how readable it is (among
@@ -678,8 +692,9 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     const cv::Vec3f corpo =
         CorDoCorpo(std::vector<cv::Vec3f>(perfil.begin() + primeiro, perfil.begin() + ultimo));
 
-    const cv::Vec3f referencia =
-        LabParaBgr({float(modelo.corpo.L), float(modelo.corpo.a), float(modelo.corpo.b)});
+    const CorLab &pintura = PinturaDoCorpo(corpo, modelo);
+    achado.azulClaro = &pintura == &modelo.corpoAzulClaro;
+    const cv::Vec3f referencia = LabParaBgr({float(pintura.L), float(pintura.a), float(pintura.b)});
     cv::Vec3f ganho;
     for (int c = 0; c < 3; ++c)
         ganho[c] = referencia[c] / std::max(corpo[c], 1.f);
@@ -756,7 +771,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
 
     const double comprimento = ultimo - primeiro;
     const auto le = [&](std::vector<Trecho> cortados) {
-        return LeCorte(lab, std::move(cortados), primeiro, comprimento, modelo);
+        return LeCorte(lab, std::move(cortados), primeiro, comprimento, pintura, modelo);
     };
     // The band at either end may be a cap (its shading, or a cap of another colour): the body is
     // read without it too, and the cut whose bands read most like a code is kept. While a model

@@ -22,6 +22,8 @@ struct ResistorAchado {
     // Each band's colour once the light and the camera's contrast are corrected (CIELAB, L 0
     // to 100): what the colour model is fitted to.
     std::vector<cv::Vec3f> coresLab;
+    // Taken for a light-blue body: the light was corrected against that paint, not beige.
+    bool azulClaro = false;
     SinaisDoCorpo sinais;
 };
 

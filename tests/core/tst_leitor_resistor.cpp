@@ -100,6 +100,8 @@ struct Resistor {
     // A body of another colour than beige: the body and its bands drawn times these (B, G, R),
     // which the reader's correction against the body takes back out.
     cv::Scalar tinta{1, 1, 1};
+    // A light-blue body (metal film) instead of a beige one, its bands as on beige.
+    bool azulClaro = false;
     // The soft shadow the body casts on the background to one side, this share of its thickness
     // wide, or none.
     float sombra = 0;
@@ -138,7 +140,8 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
     }
     cv::line(imagem, r.centro - u * r.comprimento, r.centro + u * r.comprimento,
              cv::Scalar(150, 150, 150), std::max(1, int(r.grossura / 10)), cv::LINE_AA);
-    const cv::Scalar bege = BgrDe(Modelo().corpo).mul(r.tinta);
+    const cv::Scalar bege =
+        BgrDe(r.azulClaro ? Modelo().corpoAzulClaro : Modelo().corpo).mul(r.tinta);
     quadrilatero(r.centro, r.comprimento - r.grossura, r.grossura, bege);
     for (const float lado : {-1.f, 1.f}) {
         cv::circle(imagem, r.centro + u * (lado * (r.comprimento - r.grossura) / 2),
@@ -286,6 +289,7 @@ const LeitorFoto *Leitor()
 } // namespace
 
 Q_DECLARE_METATYPE(cv::Mat)
+Q_DECLARE_METATYPE(cv::Scalar)
 
 class TesteLeitorResistor : public QObject {
     Q_OBJECT
@@ -299,6 +303,8 @@ private Q_SLOTS:
     void luzDeUmCanto();
     void sombraAoLado_data();
     void sombraAoLado();
+    void corpoAzulClaro_data();
+    void corpoAzulClaro();
     void recorteJusto_data();
     void recorteJusto();
     void primeiroPlano_data();
@@ -448,6 +454,39 @@ void TesteLeitorResistor::sombraAoLado()
     resistor.cores = cores;
     resistor.tinta = cv::Scalar(1.3, 1.05, 0.6);
     resistor.sombra = 1.3f;
+    ConfereUmResistor(imagem, resistor);
+}
+
+void TesteLeitorResistor::corpoAzulClaro_data()
+{
+    QTest::addColumn<cv::Scalar>("luz");
+    QTest::addColumn<QString>("cores");
+
+    // A dim, warm close-up light, and white light.
+    const cv::Scalar fraca(0.42, 0.4, 0.36);
+    QTest::newRow("luz-fraca-marrom-preto-preto-vermelho-marrom")
+        << fraca << "Marrom Preto Preto Vermelho Marrom";
+    QTest::newRow("luz-fraca-amarelo-violeta-vermelho-dourado")
+        << fraca << "Amarelo Violeta Vermelho Dourado";
+    QTest::newRow("luz-branca-vermelho-vermelho-preto-preto-marrom")
+        << cv::Scalar(0.9, 0.9, 0.9) << "Vermelho Vermelho Preto Preto Marrom";
+}
+
+// A light-blue body is brought to its own paint, not to beige's: brought to beige, its red
+// channel is scaled three times over and every band comes out redder (brown as orange, black as
+// red).
+void TesteLeitorResistor::corpoAzulClaro()
+{
+    QFETCH(cv::Scalar, luz);
+    QFETCH(QString, cores);
+
+    cv::Mat imagem = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    resistor.graus = 20;
+    resistor.cores = cores;
+    resistor.azulClaro = true;
+    resistor.tinta = luz;
     ConfereUmResistor(imagem, resistor);
 }
 

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void sentidoImposto();
     void faixaCorrigida_data();
     void faixaCorrigida();
+    void toleranciaFina_data();
+    void toleranciaFina();
     void soCodigosValidos_data();
     void soCodigosValidos();
     void quantos_data();
@@ -225,6 +227,36 @@ void TesteLeituraFoto::faixaCorrigida()
             candidato.invertido ? faixas.size() - 1 - size_t(faixa) : size_t(faixa);
         QCOMPARE(candidato.cores[naLeitura], cor);
     }
+}
+
+void TesteLeituraFoto::toleranciaFina_data()
+{
+    QTest::addColumn<QString>("lidas");
+
+    // Values of E24 that no finer series holds (220 Ω, 47 kΩ), and one of E96 too (150 Ω).
+    QTest::newRow("um-por-cento-vermelho-vermelho-preto-preto-marrom")
+        << "Vermelho Vermelho Preto Preto Marrom";
+    QTest::newRow("dois-por-cento-amarelo-violeta-preto-vermelho-vermelho")
+        << "Amarelo Violeta Preto Vermelho Vermelho";
+    QTest::newRow("um-por-cento-marrom-verde-preto-preto-marrom")
+        << "Marrom Verde Preto Preto Marrom";
+}
+
+// Parts of 1 % and 2 % are sold in E24's values as well as in their own series': a tolerance
+// band that looks brown or red is read so, and not as the gold of a 5 % part.
+void TesteLeituraFoto::toleranciaFina()
+{
+    QFETCH(QString, lidas);
+
+    std::vector<FaixaNaFoto> faixas = Faixas(lidas, {0.15, 0.27, 0.39, 0.51, 0.85}, 0.9);
+    ProbabilidadesCor &tolerancia = faixas.back().probabilidades;
+    tolerancia.fill(0.05 / (CoresNaFoto - 2));
+    tolerancia[Cores(lidas).back()] = 0.8;
+    tolerancia[Dourado] = 0.15;
+    const std::vector<CandidatoFoto> candidatos =
+        Candidatos(faixas, Sentido::QualquerUm, 3, {}, SemCalibracao);
+    QVERIFY(!candidatos.empty());
+    QCOMPARE(Nomes(candidatos[0].cores), lidas);
 }
 
 void TesteLeituraFoto::soCodigosValidos_data()

@@ -42,6 +42,7 @@ void TesteModeloCores::lidoComoEscrito()
 {
     ModeloCores modelo = ModeloInicial();
     modelo.referencias.push_back({Vermelho, {47.3, 72.5, -26.1, 8.1, 6, 6.2}, "outra fonte"});
+    modelo.corpoAzulClaro = {68.5, -12.5, -30.5, 5.5, 3.5, 4.5};
     modelo.temperatura = 1.25;
     modelo.desvioDaTinta = 1.375;
     modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
@@ -56,6 +57,7 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->referencias.back().cor, Vermelho);
     QCOMPARE(lido->referencias.back().lab.b, -26.1);
     QCOMPARE(lido->referencias.back().fonte, std::string("outra fonte"));
+    QCOMPARE(lido->corpoAzulClaro.a, -12.5);
     QCOMPARE(lido->temperatura, 1.25);
     QCOMPARE(lido->desvioDaTinta, 1.375);
     QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
@@ -70,16 +72,18 @@ void TesteModeloCores::tabelaQueNaoEModelo_data()
     QTest::addColumn<QString>("erro");
 
     QTest::newRow("vazia") << QByteArray() << "falta a linha do corpo";
+    QTest::newRow("sem-o-corpo-azul-claro")
+        << Trocado("corpoAzulClaro\t", "# corpoAzulClaro\t") << "falta a linha do corpo azul-claro";
     QTest::newRow("sem-uma-cor") << Trocado("prata\t", "# prata\t") << "falta a cor «prata»";
     QTest::newRow("cor-que-nao-existe")
-        << Trocado("preto\t", "rosa\t") << "linha 5: nenhuma cor se chama «rosa»";
+        << Trocado("preto\t", "rosa\t") << "linha 6: nenhuma cor se chama «rosa»";
     QTest::newRow("virgula-decimal")
-        << Trocado("22.0\t", "22,0\t") << "linha 5: «22,0» não é um número";
+        << Trocado("22.0\t", "22,0\t") << "linha 6: «22,0» não é um número";
     QTest::newRow("campos-a-menos")
-        << Trocado("\t10.0\t6.0\t8.0\tà mão", "") << "linha 5: 4 campos, em vez de 8 ou 2";
+        << Trocado("\t10.0\t6.0\t8.0\tà mão", "") << "linha 6: 4 campos, em vez de 8 ou 2";
     QTest::newRow("espalhamento-zero")
         << Trocado("\t10.0\t6.0\t8.0\tà mão", "\t10.0\t0.0\t8.0\tà mão")
-        << "linha 5: espalhamento que não é positivo";
+        << "linha 6: espalhamento que não é positivo";
     QTest::newRow("parametro-desconhecido")
         << Trocado("temperatura\t", "temperature\t") << "parâmetro desconhecido «temperature»";
     QTest::newRow("parametro-repetido")
