@@ -252,6 +252,23 @@ void ConfereUmResistor(cv::Mat &imagem, const Resistor &resistor)
     ConfereLeitura(imagem, resistor);
 }
 
+// A resistor of these colours in the middle of a 640 × 480 image, `graus` from level.
+Resistor NoMeio(const QString &cores, double graus)
+{
+    Resistor resistor;
+    resistor.centro = {330, 250};
+    resistor.graus = graus;
+    resistor.cores = cores;
+    return resistor;
+}
+
+// Draws `resistor` on a white sheet and checks that the reader finds and reads it there.
+void ConfereNoPapel(const Resistor &resistor)
+{
+    cv::Mat imagem = FundoBranco({640, 480});
+    ConfereUmResistor(imagem, resistor);
+}
+
 // A large resistor in the upper left and a smaller one, of other colours, in the lower right,
 // drawn at the angles given; returned large first.
 std::pair<Resistor, Resistor> DoisResistores(cv::Mat &imagem, double grausGrande,
@@ -359,11 +376,7 @@ void TesteLeitorResistor::umResistor()
 
     const cv::Size tamanho(640, 480);
     cv::Mat imagem = movimentado ? FundoMovimentado(tamanho) : FundoBranco(tamanho);
-    Resistor resistor;
-    resistor.centro = {330, 250};
-    resistor.graus = graus;
-    resistor.cores = cores;
-    ConfereUmResistor(imagem, resistor);
+    ConfereUmResistor(imagem, NoMeio(cores, graus));
 }
 
 void TesteLeitorResistor::outraCamera_data()
@@ -392,14 +405,10 @@ void TesteLeitorResistor::outraCamera()
     QFETCH(double, croma);
     QFETCH(QString, cores);
 
-    cv::Mat imagem = FundoBranco({640, 480});
-    Resistor resistor;
-    resistor.centro = {330, 250};
-    resistor.graus = 15;
-    resistor.cores = cores;
+    Resistor resistor = NoMeio(cores, 15);
     resistor.claridade = claridade;
     resistor.croma = croma;
-    ConfereUmResistor(imagem, resistor);
+    ConfereNoPapel(resistor);
 }
 
 void TesteLeitorResistor::luzDeUmCanto_data()
@@ -447,14 +456,10 @@ void TesteLeitorResistor::sombraAoLado()
     QFETCH(double, graus);
     QFETCH(QString, cores);
 
-    cv::Mat imagem = FundoBranco({640, 480});
-    Resistor resistor;
-    resistor.centro = {330, 250};
-    resistor.graus = graus;
-    resistor.cores = cores;
+    Resistor resistor = NoMeio(cores, graus);
     resistor.tinta = cv::Scalar(1.3, 1.05, 0.6);
     resistor.sombra = 1.3f;
-    ConfereUmResistor(imagem, resistor);
+    ConfereNoPapel(resistor);
 }
 
 void TesteLeitorResistor::corpoAzulClaro_data()
@@ -480,14 +485,10 @@ void TesteLeitorResistor::corpoAzulClaro()
     QFETCH(cv::Scalar, luz);
     QFETCH(QString, cores);
 
-    cv::Mat imagem = FundoBranco({640, 480});
-    Resistor resistor;
-    resistor.centro = {330, 250};
-    resistor.graus = 20;
-    resistor.cores = cores;
+    Resistor resistor = NoMeio(cores, 20);
     resistor.azulClaro = true;
     resistor.tinta = luz;
-    ConfereUmResistor(imagem, resistor);
+    ConfereNoPapel(resistor);
 }
 
 void TesteLeitorResistor::recorteJusto_data()
