@@ -63,15 +63,17 @@ double PesoDaPosicao(const std::vector<double> &posicoes)
     return std::exp(std::clamp(expoente, -20.0, 20.0));
 }
 
+bool Contem(const std::vector<std::string_view> &series, std::string_view serie)
+{
+    return std::find(series.begin(), series.end(), serie) != series.end();
+}
+
 // The kind of a value that the series `series` hold (SeriesQueContem).
 TipoDeValor TipoDasSeries(const std::vector<std::string_view> &series)
 {
-    const auto tem = [&series](std::string_view serie) {
-        return std::find(series.begin(), series.end(), serie) != series.end();
-    };
-    return tem("E12")   ? TipoDeValor::DaE12
-           : tem("E24") ? TipoDeValor::SoDaE24
-                        : TipoDeValor::ForaDaE24;
+    return Contem(series, "E12")   ? TipoDeValor::DaE12
+           : Contem(series, "E24") ? TipoDeValor::SoDaE24
+                                   : TipoDeValor::ForaDaE24;
 }
 
 // How likely a value the series `series` hold is against one of E12.
@@ -107,14 +109,11 @@ std::optional<double> PesoDoCodigo(const std::vector<TIndiceCor> &cores,
     }
     const double tolerancia = ParaDouble(leitura.tolerancia.value_or(ToleranciaSemFaixa));
     const std::vector<std::string_view> series = SeriesQueContem(ParaDouble(leitura.valor));
-    const auto tem = [&series](std::string_view serie) {
-        return std::find(series.begin(), series.end(), serie) != series.end();
-    };
     // Parts finer than E24's tolerance are sold in E24's values too (a 1 % 220 Ω is as common
     // as a 1 % 221 Ω), not only in their own series'.
     const std::string_view serie = SerieDaTolerancia(tolerancia);
     const bool finaDaE24 = serie != "E6" && serie != "E12" && serie != "E24";
-    if (!tem(serie) && !(finaDaE24 && tem("E24")))
+    if (!Contem(series, serie) && !(finaDaE24 && Contem(series, "E24")))
         peso *= FatorForaDaSerie;
     return peso * PesoDoValor(series, comuns);
 }

@@ -609,7 +609,8 @@ std::vector<std::vector<double>> ComoMesmaTinta(const std::vector<cv::Vec3f> &co
 
 // One way of cutting a body into bands, read: each band's colour under the contrast in which
 // they look most like paints, its probabilities and its place along the body (`comprimento`
-// samples of the profile `lab` from `primeiro`, on a body brought to `pintura`).
+// samples of the profile `lab` from `primeiro`, on a body of lightness `claridadeDoCorpo` once
+// the light is corrected).
 struct Corte {
     std::vector<Trecho> trechos;
     std::vector<cv::Vec3f> cores;
@@ -617,7 +618,7 @@ struct Corte {
 };
 
 Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, int primeiro,
-              double comprimento, const CorLab &pintura, const ModeloCores &modelo)
+              double comprimento, double claridadeDoCorpo, const ModeloCores &modelo)
 {
     Corte corte{std::move(trechos), {}, {}};
     for (const Trecho &trecho : corte.trechos) {
@@ -630,10 +631,10 @@ Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, in
             soma += lab[size_t(i)];
         corte.cores.push_back(soma / float(ate - de));
     }
-    const Contraste contraste = ContrasteDasFaixas(corte.cores, pintura.L, modelo);
+    const Contraste contraste = ContrasteDasFaixas(corte.cores, claridadeDoCorpo, modelo);
     for (size_t i = 0; i < corte.trechos.size(); ++i) {
         cv::Vec3f &cor = corte.cores[i];
-        cor = Aplica(contraste, cor, pintura.L);
+        cor = Aplica(contraste, cor, claridadeDoCorpo);
         FaixaNaFoto faixa;
         faixa.probabilidades = ProbabilidadesDe(cor, modelo);
         const double meio = (corte.trechos[i].inicio + corte.trechos[i].fim) / 2.0;
@@ -648,17 +649,17 @@ Corte LeCorte(const std::vector<cv::Vec3f> &lab, std::vector<Trecho> trechos, in
     return corte;
 }
 
-// The paint a body of colour `corpo` (BGR, as the photo gives it) is taken to be, for the light to
-// be corrected against it. Brought to beige, a light-blue body's red channel, a few levels in a
-// dim close-up, is scaled many times over with its noise and every band comes out redder (brown
-// as orange, black as red). Set by hand between the labelled photos' bodies: a light-blue one's
-// blue channel is 2.4 to 6.3 times its red, a beige one's at most about 1.1 under every light,
-// and a teal one's under a flash 1.8 (brought to beige, its bands read right; to light blue, its
-// brown read as violet).
-const CorLab &PinturaDoCorpo(const cv::Vec3f &corpo, const ModeloCores &modelo)
+// Whether a body of colour `corpo` (BGR, as the photo gives it) is taken for light-blue paint, its
+// light corrected against that paint (ModeloCores::corpoAzulClaro) instead of beige. Brought to
+// beige, a light-blue body's red channel, a few levels in a dim close-up, is scaled many times over
+// with its noise and every band comes out redder (brown as orange, black as red). Set by hand
+// between the labelled photos' bodies: a light-blue one's blue channel is 2.4 to 6.3 times its red,
+// a beige one's at most about 1.1 under every light, and a teal one's under a flash 1.8 (brought to
+// beige, its bands read right; to light blue, its brown read as violet).
+bool AzulClaro(const cv::Vec3f &corpo)
 {
     constexpr float AzulSobreVermelho = 2;
-    return corpo[0] > AzulSobreVermelho * corpo[2] ? modelo.corpoAzulClaro : modelo.corpo;
+    return corpo[0] > AzulSobreVermelho * corpo[2];
 }
 
 // Reads one body: its profile, the light, the bands, and what says how readable it is (among
@@ -692,8 +693,8 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     const cv::Vec3f corpo =
         CorDoCorpo(std::vector<cv::Vec3f>(perfil.begin() + primeiro, perfil.begin() + ultimo));
 
-    const CorLab &pintura = PinturaDoCorpo(corpo, modelo);
-    achado.azulClaro = &pintura == &modelo.corpoAzulClaro;
+    achado.azulClaro = AzulClaro(corpo);
+    const CorLab &pintura = achado.azulClaro ? modelo.corpoAzulClaro : modelo.corpo;
     const cv::Vec3f referencia = LabParaBgr({float(pintura.L), float(pintura.a), float(pintura.b)});
     cv::Vec3f ganho;
     for (int c = 0; c < 3; ++c)
@@ -771,7 +772,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
 
     const double comprimento = ultimo - primeiro;
     const auto le = [&](std::vector<Trecho> cortados) {
-        return LeCorte(lab, std::move(cortados), primeiro, comprimento, pintura, modelo);
+        return LeCorte(lab, std::move(cortados), primeiro, comprimento, pintura.L, modelo);
     };
     // The band at either end may be a cap (its shading, or a cap of another colour): the body is
     // read without it too, and the cut whose bands read most like a code is kept. While a model

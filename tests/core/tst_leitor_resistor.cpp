@@ -140,17 +140,17 @@ void Desenha(cv::Mat &imagem, const Resistor &r)
     }
     cv::line(imagem, r.centro - u * r.comprimento, r.centro + u * r.comprimento,
              cv::Scalar(150, 150, 150), std::max(1, int(r.grossura / 10)), cv::LINE_AA);
-    const cv::Scalar bege =
+    const cv::Scalar pintura =
         BgrDe(r.azulClaro ? Modelo().corpoAzulClaro : Modelo().corpo).mul(r.tinta);
-    quadrilatero(r.centro, r.comprimento - r.grossura, r.grossura, bege);
+    quadrilatero(r.centro, r.comprimento - r.grossura, r.grossura, pintura);
     for (const float lado : {-1.f, 1.f}) {
         cv::circle(imagem, r.centro + u * (lado * (r.comprimento - r.grossura) / 2),
-                   int(r.grossura / 2), bege, cv::FILLED, cv::LINE_AA);
+                   int(r.grossura / 2), pintura, cv::FILLED, cv::LINE_AA);
     }
     if (r.sombraNasPontas) {
         for (const float posicao : {0.1f, 0.9f}) {
             quadrilatero(r.centro + u * ((posicao - 0.5f) * r.comprimento), r.comprimento * 0.05f,
-                         r.grossura * 0.92f, bege * 0.7);
+                         r.grossura * 0.92f, pintura * 0.7);
         }
     }
     if (r.tampa) {
