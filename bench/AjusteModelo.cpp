@@ -515,6 +515,7 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
         LeituraRotulada leitura;
         leitura.lida = {lido.certeza,
                         LeCores(lido.candidatos.front().cores).valor == fotos[f].ohms};
+        leitura.parteDaLida = 1 / (1 + std::exp(-lido.certeza[Sinal::Parte]));
         // A model being fitted ranks by the bands' scores alone (its network never decides):
         // here the same bands, ranked with the network deciding wherever it can.
         CalibracaoConfianca decide = leitor.calibracao();
@@ -550,29 +551,34 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
 
 namespace {
 
-// The first reading as the reader gives it when the network decides at `parteQueDecide`.
+// The first reading as the reader gives it when the network decides at `parteQueDecide` and the
+// bands yield to it under `parteQueCede`.
 const LeituraRotulada::Primeira &PrimeiraDecidindo(const LeituraRotulada &leitura,
-                                                   double parteQueDecide)
+                                                   double parteQueDecide, double parteQueCede)
 {
-    return leitura.daRede && leitura.parteDaRede >= parteQueDecide ? *leitura.daRede : leitura.lida;
+    const bool decide = leitura.parteDaRede >= parteQueDecide || leitura.parteDaLida < parteQueCede;
+    return leitura.daRede && decide ? *leitura.daRede : leitura.lida;
 }
 
-double AjustaParteQueDecide(const std::vector<LeituraRotulada> &leituras)
+void AjustaQuemDecide(const std::vector<LeituraRotulada> &leituras, CalibracaoConfianca &calibracao)
 {
-    // From the highest, so that a tie keeps the network from deciding more readings. Below 0.8
-    // the fits on five sources traded one source's right readings for another's (README,
-    // Benchmarks).
-    double escolhida = SemCalibracao.parteQueDecide, melhor = -1;
-    for (const double parte : {SemCalibracao.parteQueDecide, 0.95, 0.9, 0.85, 0.8}) {
-        double certas = 0;
-        for (const LeituraRotulada &l : leituras)
-            certas += PrimeiraDecidindo(l, parte).certa ? l.peso : 0;
-        if (certas > melhor + 1e-9) {
-            melhor = certas;
-            escolhida = parte;
+    // From the surest network and the least sure bands, so that a tie keeps the network from
+    // deciding more readings. Below 0.8 the fits on five sources traded one source's right
+    // readings for another's (README, Benchmarks).
+    double melhor = -1;
+    for (const double decide : {SemCalibracao.parteQueDecide, 0.95, 0.9, 0.85, 0.8}) {
+        for (const double cede :
+             {SemCalibracao.parteQueCede, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5}) {
+            double certas = 0;
+            for (const LeituraRotulada &l : leituras)
+                certas += PrimeiraDecidindo(l, decide, cede).certa ? l.peso : 0;
+            if (certas > melhor + 1e-9) {
+                melhor = certas;
+                calibracao.parteQueDecide = decide;
+                calibracao.parteQueCede = cede;
+            }
         }
     }
-    return escolhida;
 }
 
 } // namespace
@@ -582,7 +588,7 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
 {
     CalibracaoConfianca calibracao;
     calibracao.comuns = comuns;
-    calibracao.parteQueDecide = AjustaParteQueDecide(leituras);
+    AjustaQuemDecide(leituras, calibracao);
     // Newton's method on the weighted log-likelihood, less a small penalty on every weight but
     // the constant's, with the signals brought to a mean of 0 and a spread of 1 so that the
     // penalty weighs them alike; the weights are then taken back to the signals as they are.
@@ -594,7 +600,8 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
     std::array<double, N> media{}, desvio{};
     double pesoTotal = 0;
     for (const LeituraRotulada &l : leituras) {
-        const LeituraRotulada::Primeira &primeira = PrimeiraDecidindo(l, calibracao.parteQueDecide);
+        const LeituraRotulada::Primeira &primeira =
+            PrimeiraDecidindo(l, calibracao.parteQueDecide, calibracao.parteQueCede);
         cv::Vec<double, N> x;
         x[0] = 1;
         for (std::size_t i = 1; i < N; ++i)
@@ -606,7 +613,8 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
             media[i] += l.peso * x[int(i)];
     }
     if (pesoTotal <= 0)
-        return {SemCalibracao.pesos, SemCalibracao.parteQueDecide, comuns};
+        return {SemCalibracao.pesos, SemCalibracao.parteQueDecide, SemCalibracao.parteQueCede,
+                comuns};
     for (double &m : media)
         m /= pesoTotal;
     for (std::size_t k = 0; k < leituras.size(); ++k)

@@ -54,9 +54,11 @@ struct LeituraRotulada {
         VetorCerteza sinais;
         bool certa = false;
     };
-    Primeira lida; // as the bands' scores rank it
+    Primeira lida;          // as the bands' scores rank it
+    double parteDaLida = 1; // its share of the bands' scores, of every way the body was cut
     // The band network's value, where the bands can read as it and rank another first, put
-    // first instead (CalibracaoConfianca::parteQueDecide), and how sure the network was of it.
+    // first instead (CalibracaoConfianca::parteQueDecide and parteQueCede), and how sure the
+    // network was of it.
     std::optional<Primeira> daRede;
     double parteDaRede = 0;
     double peso = 1;
@@ -71,9 +73,10 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
                                                   const std::vector<FotoRotulada> &fotos);
 
-// The confidence's calibration (core/LeituraFoto.h). First how sure the band network must be
-// for its value to come first: of a few, the one under which the most readings (each resistor
-// weighing the same) are right first. Then, on the first readings that gives, the weights that
+// The confidence's calibration (core/LeituraFoto.h). First how sure the band network must be,
+// or how unsure the bands' own first reading, for the network's value to come first: of a few
+// pairs, the one under which the most readings (each resistor weighing the same) are right
+// first. Then, on the first readings that gives, the weights that
 // best predict, from the first reading's share of the scores and the band network's agreement,
 // whether its value is right: a logistic regression, lightly regularised. AjusteModelo.cpp says
 // why the other signals weigh nothing. How common each kind of value is, counted with the

@@ -406,9 +406,11 @@ int main(int argc, char *argv[])
             const CalibracaoConfianca &calibracao = ajustado.modelo.calibracao;
             leitor->usaModelo(ajustado.modelo);
             std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
-                        "limiar de faixa %g; a rede decide com %g)\n",
+                        "limiar de faixa %g; a rede decide com %g, ou com as faixas abaixo "
+                        "de %g)\n",
                         qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas,
-                        ajustado.modelo.limiarFaixa, calibracao.parteQueDecide);
+                        ajustado.modelo.limiarFaixa, calibracao.parteQueDecide,
+                        calibracao.parteQueCede);
             std::fflush(stdout);
         }
         if (!enquadramentos) {

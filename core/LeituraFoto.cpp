@@ -357,16 +357,35 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     const auto daRede = [&](const CandidatoFoto &candidato) {
         return valorDaRede && LeCores(candidato.cores).valor == valorDaRede;
     };
-    // On readings of sources neither reader had seen, where the network was that sure and the
-    // two differed, the network was the one right (README, Benchmarks).
-    if (corpo.daRede && corpo.daRede->confianca >= calibracao.parteQueDecide) {
+    // The network's own reading, as it read its own bands, is one the bands' scores cannot
+    // give; it stands for its value only where the user has contradicted neither its colours
+    // (named a band) nor its direction.
+    const bool corrigida = std::any_of(faixas.begin(), faixas.end(),
+                                       [](const FaixaNaFoto &f) { return bool(f.corrigida); });
+    const bool propriaPossivel = corpo.daRede && !corrigida &&
+                                 (sentido == Sentido::QualquerUm ||
+                                  (sentido == Sentido::DoUltimo) == corpo.daRede->invertido);
+    const auto propria = [&](double confianca) {
+        CandidatoFoto leitura = *corpo.daRede;
+        leitura.confianca = confianca;
+        return leitura;
+    };
+    // On readings of sources neither reader had seen, where the network was that sure, or the
+    // bands' first reading that unsure, and the two differed, the network was the one right more
+    // often (README, Benchmarks).
+    double primeira = candidatos.front().confianca / soma;
+    if (corpo.daRede && !daRede(candidatos.front()) &&
+        (corpo.daRede->confianca >= calibracao.parteQueDecide ||
+         primeira * corpo.parteDoCorte < calibracao.parteQueCede)) {
         const auto lugar = std::find_if(candidatos.begin(), candidatos.end(), daRede);
         if (lugar != candidatos.end())
             std::rotate(candidatos.begin(), lugar, lugar + 1);
+        else if (propriaPossivel)
+            candidatos.insert(candidatos.begin(), propria(0));
+        primeira = candidatos.front().confianca / soma;
     }
     // The first reading's confidence from its share and the signals; the others keep their
     // shares of what is left, none above the first.
-    const double primeira = candidatos.front().confianca / soma;
     const bool invertido = candidatos.front().invertido;
     const VetorCerteza vetor = VetorDaLeitura(faixas, corpo, candidatos.front(), primeira,
                                               porSentido[invertido], porSentido[!invertido]);
@@ -379,26 +398,21 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     candidatos.front().confianca = calibrada;
     // The second reader's value is one of the readings shown: in the last place, when the bands'
     // own scores put it further down; when they cannot read as it, as that reader read its own
-    // bands, which the user has not contradicted.
+    // bands.
     const std::size_t mostrados = std::min(candidatos.size(), std::size_t(quantos));
     if (valorDaRede && quantos >= 2 &&
         std::none_of(candidatos.begin(), candidatos.begin() + std::ptrdiff_t(mostrados), daRede)) {
         const std::size_t ultimo = mostrados == std::size_t(quantos) ? mostrados - 1 : mostrados;
         const auto abaixo =
             std::find_if(candidatos.begin() + std::ptrdiff_t(mostrados), candidatos.end(), daRede);
-        const bool corrigida = std::any_of(faixas.begin(), faixas.end(),
-                                           [](const FaixaNaFoto &f) { return bool(f.corrigida); });
-        const bool doSentido = sentido == Sentido::QualquerUm ||
-                               (sentido == Sentido::DoUltimo) == corpo.daRede->invertido;
         if (abaixo != candidatos.end()) {
             std::rotate(candidatos.begin() + std::ptrdiff_t(ultimo), abaixo, abaixo + 1);
-        } else if (!corrigida && doSentido) {
+        } else if (propriaPossivel) {
             // Its chance, as the bands' readings below the first have theirs: its share of what
             // the first leaves, no more than the reading before it.
-            CandidatoFoto propria = *corpo.daRede;
-            propria.confianca = std::min(candidatos[ultimo - 1].confianca,
-                                         (1 - calibrada) * corpo.daRede->confianca);
-            candidatos.insert(candidatos.begin() + std::ptrdiff_t(ultimo), std::move(propria));
+            candidatos.insert(candidatos.begin() + std::ptrdiff_t(ultimo),
+                              propria(std::min(candidatos[ultimo - 1].confianca,
+                                               (1 - calibrada) * corpo.daRede->confianca)));
         }
     }
     if (candidatos.size() > size_t(quantos))

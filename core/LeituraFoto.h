@@ -112,11 +112,13 @@ TipoDeValor TipoDoValor(double valor);
 // (core/ModeloCores.h), on readings of sources the colours were not fitted on. Fitted on the
 // same readings: how sure the band network must be of its reading (SinaisDoCorpo::daRede) for
 // its value to be the first reading when the bands can read as it but score another
-// higher; above 1, never. With them, how common each kind of value is, which ranks the readings
-// the confidence is given to.
+// higher, above 1 never; and under what share of the bands' scores (of every way the body was
+// cut) their own first reading yields to the network's value all the same, at 0 never. With
+// them, how common each kind of value is, which ranks the readings the confidence is given to.
 struct CalibracaoConfianca {
     VetorCerteza pesos{};
     double parteQueDecide = 2;
+    double parteQueCede = 0;
     ValoresComuns comuns{};
 };
 // The first reading's share as it is: for a model not yet calibrated.
@@ -146,10 +148,11 @@ std::string TextoIncerta(const SinaisDoCorpo &corpo, bool marcado);
 // The readings the bands may be, best first, at most `quantos`; only readings that are a
 // valid code. Empty when none is. A reading of the bands with the second reader's value
 // (`corpo.daRede`) is the first when that reader was at least `calibracao.parteQueDecide` sure
-// of it; further down, it takes the last place shown, keeping its own confidence. When the bands
-// cannot read as that value at all, the second reader's own reading takes that place, unless the
-// user named a band or a direction it does not share. `sinais`, when given, receives what the
-// first reading's confidence was computed from.
+// of it, or when the bands' own first reading has less than `calibracao.parteQueCede` of their
+// scores; further down, it takes the last place shown, keeping its own confidence. When the bands
+// cannot read as that value at all, the second reader's own reading takes that place, first or
+// last, unless the user named a band or a direction it does not share. `sinais`, when given,
+// receives what the first reading's confidence was computed from.
 std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Sentido sentido,
                                       int quantos, const SinaisDoCorpo &corpo,
                                       const CalibracaoConfianca &calibracao,

@@ -26,6 +26,7 @@ constexpr std::string_view DesvioDaTinta = "desvioDaTinta";
 // Each weight of the confidence is "certeza." and its signal's name.
 constexpr std::string_view PrefixoCerteza = "certeza.";
 constexpr std::string_view ParteQueDecide = "parteQueDecide";
+constexpr std::string_view ParteQueCede = "parteQueCede";
 constexpr std::string_view ValorSoDaE24 = "valorSoDaE24";
 constexpr std::string_view ValorForaDaE24 = "valorForaDaE24";
 
@@ -41,6 +42,7 @@ std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
         parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
                                 &modelo.calibracao.pesos[i]);
     parametros.emplace_back(std::string(ParteQueDecide), &modelo.calibracao.parteQueDecide);
+    parametros.emplace_back(std::string(ParteQueCede), &modelo.calibracao.parteQueCede);
     parametros.emplace_back(std::string(ValorSoDaE24), &modelo.calibracao.comuns.soDaE24);
     parametros.emplace_back(std::string(ValorForaDaE24), &modelo.calibracao.comuns.foraDaE24);
     return parametros;

@@ -3,9 +3,10 @@
 // (foto/modelo/faixas.onnx) and run by OpenCV's dnn. It reads the strip along the body the
 // reader found, unlike the reader (no band threshold, no colour references): where both give the
 // same value, the value is far likelier right than where they differ, and the confidence weighs
-// that (core/LeituraFoto.h, Sinal::Acordo); where it is sure of a value the bands can read as,
-// that value is the first reading (CalibracaoConfianca::parteQueDecide), and where the bands
-// cannot read as its value, its own reading is among those shown.
+// that (core/LeituraFoto.h, Sinal::Acordo); where it is sure of its value, or the bands unsure
+// of theirs, that value is the first reading (CalibracaoConfianca::parteQueDecide and
+// parteQueCede), else it is among those shown, as the bands read it or, where they cannot read
+// as it, as the network read its own bands.
 #pragma once
 
 #include "core/LeituraFoto.h"

@@ -411,24 +411,32 @@ void TesteLeituraFoto::leituraPropriaDaRede()
 void TesteLeituraFoto::redeSeguraDecide_data()
 {
     // The second reader's value: that of the bands' reading in this place (0-based) by their
-    // own scores, or, at -1, a value they cannot read as; and how sure it was of it.
+    // own scores, or, at -1, a value they cannot read as; how sure it was of it; and the share
+    // under which the bands' first reading yields, as a multiple of that reading's own share.
     QTest::addColumn<int>("lugar");
     QTest::addColumn<double>("parteDaRede");
-    QTest::addColumn<int>("primeiro"); // the place by the bands' scores of the first shown
+    QTest::addColumn<double>("cedeSobrePrimeira");
+    QTest::addColumn<int>("primeiro"); // the place by the bands' scores of the first shown; -1
+                                       // for the second reader's own reading
 
-    QTest::newRow("segura-decide") << 5 << 0.95 << 5;
-    QTest::newRow("no-limite-decide") << 1 << 0.9 << 1;
-    QTest::newRow("pouco-segura-nao-decide") << 5 << 0.89 << 0;
-    QTest::newRow("leitura-propria") << -1 << 0.99 << 0;
-    QTest::newRow("ja-e-a-primeira") << 0 << 0.95 << 0;
+    QTest::newRow("segura-decide") << 5 << 0.95 << 0.0 << 5;
+    QTest::newRow("no-limite-decide") << 1 << 0.9 << 0.0 << 1;
+    QTest::newRow("pouco-segura-nao-decide") << 5 << 0.89 << 0.0 << 0;
+    QTest::newRow("leitura-propria-decide") << -1 << 0.99 << 0.0 << -1;
+    QTest::newRow("ja-e-a-primeira") << 0 << 0.95 << 0.0 << 0;
+    QTest::newRow("faixas-incertas-cedem") << 5 << 0.5 << 1.01 << 5;
+    QTest::newRow("faixas-seguras-o-bastante-nao-cedem") << 5 << 0.5 << 0.99 << 0;
+    QTest::newRow("faixas-incertas-cedem-a-leitura-propria") << -1 << 0.5 << 1.01 << -1;
 }
 
-// A second reader sure enough of a value the bands can read as puts it first, with a
-// confidence of its own, and the bands' first reading follows it.
+// A second reader sure enough of its value, or bands unsure enough of theirs, put that value
+// first, with a confidence of its own, and the bands' first reading follows it; where the bands
+// cannot read as that value, the second reader's own reading is first.
 void TesteLeituraFoto::redeSeguraDecide()
 {
     QFETCH(int, lugar);
     QFETCH(double, parteDaRede);
+    QFETCH(double, cedeSobrePrimeira);
     QFETCH(int, primeiro);
 
     const std::vector<CandidatoFoto> &todos = TodasAsLeituras();
@@ -436,17 +444,23 @@ void TesteLeituraFoto::redeSeguraDecide()
     corpo.daRede = LeituraNoLugar(lugar, parteDaRede);
     CalibracaoConfianca calibracao = SemCalibracao;
     calibracao.parteQueDecide = 0.9;
+    calibracao.parteQueCede = cedeSobrePrimeira * todos[0].confianca;
     VetorCerteza sinais{};
     const std::vector<CandidatoFoto> mostrados =
         Candidatos(Incertas(), Sentido::QualquerUm, 3, corpo, calibracao, &sinais);
 
     QCOMPARE(mostrados.size(), size_t(3));
-    QCOMPARE(Nomes(mostrados[0].cores), Nomes(todos[size_t(primeiro)].cores));
-    // Its confidence is worked out for it: its own share (uncalibrated, the confidence is the
-    // share), the readers agreeing when the network's value is first.
-    QCOMPARE(mostrados[0].confianca, todos[size_t(primeiro)].confianca);
     QCOMPARE(sinais[Sinal::Acordo],
              LeCores(mostrados[0].cores).valor == ValorDaRede(corpo) ? 1.0 : 0.0);
+    // Its confidence is worked out for it: its own share of the bands' scores (uncalibrated,
+    // the confidence is the share), the readers agreeing when the network's value is first.
+    if (primeiro < 0) {
+        QCOMPARE(Nomes(mostrados[0].cores), Nomes(corpo.daRede->cores));
+        QVERIFY(mostrados[0].confianca < 0.001); // the bands give it no share
+    } else {
+        QCOMPARE(Nomes(mostrados[0].cores), Nomes(todos[size_t(primeiro)].cores));
+        QCOMPARE(mostrados[0].confianca, todos[size_t(primeiro)].confianca);
+    }
     if (primeiro != 0)
         QCOMPARE(Nomes(mostrados[1].cores), Nomes(todos[0].cores));
     for (int i = 1; i < 3; ++i)

@@ -47,6 +47,7 @@ void TesteModeloCores::lidoComoEscrito()
     modelo.desvioDaTinta = 1.375;
     modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
     modelo.calibracao.parteQueDecide = 0.85;
+    modelo.calibracao.parteQueCede = 0.15;
     modelo.calibracao.comuns = {0.125, 0.0009765625};
     std::istringstream entrada(Escrito(modelo));
     std::string erro;
@@ -62,6 +63,7 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->desvioDaTinta, 1.375);
     QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
     QCOMPARE(lido->calibracao.parteQueDecide, 0.85);
+    QCOMPARE(lido->calibracao.parteQueCede, 0.15);
     QCOMPARE(lido->calibracao.comuns.soDaE24, 0.125);
     QCOMPARE(lido->calibracao.comuns.foraDaE24, 0.0009765625);
 }
