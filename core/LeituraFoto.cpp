@@ -372,9 +372,14 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     };
     // On readings of sources neither reader had seen, where the network was that sure, or the
     // bands' first reading that unsure, and the two differed, the network was the one right more
-    // often (README, Benchmarks).
+    // often (README, Benchmarks). Not where it names the same colours from the other end: on the
+    // colours it then agrees, and its direction, from its own bands' places, is no surer.
     double primeira = candidatos.front().confianca / soma;
+    const auto outroSentido = [](const CandidatoFoto &a, const CandidatoFoto &b) {
+        return std::equal(a.cores.rbegin(), a.cores.rend(), b.cores.begin(), b.cores.end());
+    };
     if (corpo.daRede && !daRede(candidatos.front()) &&
+        !outroSentido(*corpo.daRede, candidatos.front()) &&
         (corpo.daRede->confianca >= calibracao.parteQueDecide ||
          primeira * corpo.parteDoCorte < calibracao.parteQueCede)) {
         const auto lugar = std::find_if(candidatos.begin(), candidatos.end(), daRede);

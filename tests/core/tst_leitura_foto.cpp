@@ -103,6 +103,7 @@ private Q_SLOTS:
     void leituraPropriaDaRede();
     void redeSeguraDecide_data();
     void redeSeguraDecide();
+    void redeDoOutroSentidoNaoDecide();
     void contagemImpossivel_data();
     void contagemImpossivel();
     void pesoDasFaixas();
@@ -465,6 +466,25 @@ void TesteLeituraFoto::redeSeguraDecide()
         QCOMPARE(Nomes(mostrados[1].cores), Nomes(todos[0].cores));
     for (int i = 1; i < 3; ++i)
         QVERIFY(mostrados[size_t(i)].confianca <= mostrados[size_t(i - 1)].confianca);
+}
+
+// A second reader that names the bands' colours from the other end agrees on the colours, and
+// is no surer of the direction: however sure it is, and however unsure the bands, they keep
+// their own first reading (470 Ω, not 1 GΩ ±0,02 %).
+void TesteLeituraFoto::redeDoOutroSentidoNaoDecide()
+{
+    const std::vector<FaixaNaFoto> faixas =
+        Faixas("Amarelo Violeta Preto Preto Marrom", {0.15, 0.3, 0.45, 0.6, 0.85}, 0.9);
+    SinaisDoCorpo corpo;
+    corpo.daRede =
+        CandidatoFoto{Cores(QStringLiteral("Marrom Preto Preto Violeta Amarelo")), true, 0.99};
+    CalibracaoConfianca calibracao = SemCalibracao;
+    calibracao.parteQueDecide = 0.9;
+    calibracao.parteQueCede = 1;
+    const std::vector<CandidatoFoto> mostrados =
+        Candidatos(faixas, Sentido::QualquerUm, 3, corpo, calibracao);
+
+    QCOMPARE(Nomes(mostrados.front().cores), QStringLiteral("Amarelo Violeta Preto Preto Marrom"));
 }
 
 void TesteLeituraFoto::contagemImpossivel_data()
