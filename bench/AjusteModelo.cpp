@@ -19,10 +19,12 @@
 //     each photo, in the source where they lie furthest apart (DesvioDaTinta).
 // How common a value of each kind is (ValoresComuns) is counted from the labels alone, after
 // the colours: the fit never ranks readings, so the colours do not depend on it.
-// The confidence is fitted apart (AjustaConfianca), on readings of sources the colours were not
+// The confidence is fitted apart (AjustaLeitura), on readings of sources the colours were not
 // fitted on (LeiturasDeixandoFora): on its own sources a model is surer than it has a right to
-// be anywhere else. So is how sure the band network must be to decide the first reading: the
-// network, too, read those sources without having seen them.
+// be anywhere else. So are how sure the band network must be to decide the first reading (the
+// network, too, read those sources without having seen them), and what a cut that leaves out an
+// end band weighs: the fit cuts by the shading alone (ModeloCores::cortePeloCodigo), and the
+// weight ranks whole readings.
 #include "bench/AjusteModelo.h"
 
 #include "contratos/LeitorFoto.h"
@@ -535,14 +537,17 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
 }
 
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
-                                                  const std::vector<FotoRotulada> &fotos)
+                                                  const std::vector<FotoRotulada> &fotos,
+                                                  double pesoSemPonta)
 {
     std::vector<LeituraRotulada> leituras;
     for (const QString &fonte : FontesDe(fotos)) {
         std::vector<FotoRotulada> outras, dela;
         for (const FotoRotulada &foto : fotos)
             (foto.fonte == fonte ? dela : outras).push_back(foto);
-        AjustaModelo(leitor, outras);
+        ModeloCores modelo = AjustaModelo(leitor, outras).modelo;
+        modelo.pesoSemPonta = pesoSemPonta;
+        leitor.usaModelo(modelo);
         const std::vector<LeituraRotulada> lidas = LeRotuladas(leitor, dela);
         leituras.insert(leituras.end(), lidas.begin(), lidas.end());
     }
@@ -560,7 +565,9 @@ const LeituraRotulada::Primeira &PrimeiraDecidindo(const LeituraRotulada &leitur
     return leitura.daRede && decide ? *leitura.daRede : leitura.lida;
 }
 
-void AjustaQuemDecide(const std::vector<LeituraRotulada> &leituras, CalibracaoConfianca &calibracao)
+// Returns how many readings are then right first, each resistor weighing the same.
+double AjustaQuemDecide(const std::vector<LeituraRotulada> &leituras,
+                        CalibracaoConfianca &calibracao)
 {
     // From the surest network and the least sure bands, so that a tie keeps the network from
     // deciding more readings. Below 0.8 the fits on five sources traded one source's right
@@ -579,9 +586,8 @@ void AjustaQuemDecide(const std::vector<LeituraRotulada> &leituras, CalibracaoCo
             }
         }
     }
+    return melhor;
 }
-
-} // namespace
 
 CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras,
                                     const ValoresComuns &comuns)
@@ -656,6 +662,28 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
         calibracao.pesos[Sinal::Constante] -= w[int(i)] * media[i] / desvio[i];
     }
     return calibracao;
+}
+
+} // namespace
+
+AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos)
+{
+    const ValoresComuns comuns = AjustaModelo(leitor, fotos).modelo.calibracao.comuns;
+    // The hand-set weight first, so that a tie keeps it; the others those screened before it
+    // was fitted (README, Benchmarks).
+    double pesoSemPonta = 0.5, melhor = -1;
+    std::vector<LeituraRotulada> escolhidas;
+    for (const double peso : {0.5, 0.3, 0.7}) {
+        std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(leitor, fotos, peso);
+        CalibracaoConfianca calibracao;
+        const double certas = AjustaQuemDecide(leituras, calibracao);
+        if (certas > melhor + 1e-9) {
+            melhor = certas;
+            pesoSemPonta = peso;
+            escolhidas = std::move(leituras);
+        }
+    }
+    return {pesoSemPonta, AjustaConfianca(escolhidas, comuns)};
 }
 
 } // namespace bandoro::bench

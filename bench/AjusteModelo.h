@@ -68,20 +68,29 @@ struct LeituraRotulada {
 std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
                                          const std::vector<FotoRotulada> &fotos);
 
-// Each source's photos read with a model fitted on the other sources of `fotos` only: readings
-// whose signals a model that never saw their source gave, which the confidence is fitted on.
+// Each source's photos read with a model fitted on the other sources of `fotos` only, its bodies
+// cut with `pesoSemPonta` (ModeloCores::pesoSemPonta): readings whose signals a model that
+// never saw their source gave, which the confidence is fitted on.
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
-                                                  const std::vector<FotoRotulada> &fotos);
+                                                  const std::vector<FotoRotulada> &fotos,
+                                                  double pesoSemPonta);
 
-// The confidence's calibration (core/LeituraFoto.h). First how sure the band network must be,
-// or how unsure the bands' own first reading, for the network's value to come first: of a few
-// pairs, the one under which the most readings (each resistor weighing the same) are right
-// first. Then, on the first readings that gives, the weights that
-// best predict, from the first reading's share of the scores and the band network's agreement,
-// whether its value is right: a logistic regression, lightly regularised. AjusteModelo.cpp says
-// why the other signals weigh nothing. How common each kind of value is, counted with the
-// colours (AjustaModelo), is `comuns`, kept as it is.
-CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras,
-                                    const ValoresComuns &comuns);
+// What is fitted on readings of sources left out (LeiturasDeixandoFora), apart from the colours:
+// - what a cut of a body that leaves out an end band weighs: of a few, the one under which the
+//   most readings (each resistor weighing the same) are right first;
+// - on those readings, how sure the band network must be, or how unsure the bands' own first
+//   reading, for the network's value to come first: of a few pairs, again the one under which
+//   the most are right first;
+// - on the first readings that gives, the weights that best predict, from the first reading's
+//   share of the scores and the band network's agreement, whether its value is right: a
+//   logistic regression, lightly regularised. AjusteModelo.cpp says why the other signals
+//   weigh nothing.
+// How common each kind of value is, counted with the colours (AjustaModelo on `fotos`), is kept
+// as it is. The reader reads with another model and network when this returns.
+struct AjusteDaLeitura {
+    double pesoSemPonta = 0.5;
+    CalibracaoConfianca calibracao;
+};
+AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos);
 
 } // namespace bandoro::bench

@@ -59,15 +59,17 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", motivo.c_str());
         return 1;
     }
-    // The confidence first, on each source read by a model and a band network fitted without
-    // it; then the model on every photo.
+    // The cut and the confidence first, on each source read by a model and a band network
+    // fitted without it; then the colours on every photo, which sets the network of every
+    // source.
     UsaRedesDe(redes, FontesDe(fotos));
-    const std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(*leitor, fotos);
+    const AjusteDaLeitura leitura = AjustaLeitura(*leitor, fotos);
     std::FILE *amostras = arquivoAmostras ? std::fopen(arquivoAmostras, "w") : nullptr;
     ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
-    ajustado.modelo.calibracao = AjustaConfianca(leituras, ajustado.modelo.calibracao.comuns);
     if (amostras != nullptr)
         std::fclose(amostras);
+    ajustado.modelo.pesoSemPonta = leitura.pesoSemPonta;
+    ajustado.modelo.calibracao = leitura.calibracao;
 
     std::ostringstream comentario;
     comentario
@@ -81,11 +83,12 @@ int main(int argc, char *argv[])
            "colour distance from the body that makes a band (CIE76), the chromaticity distance\n"
            "under which an end band darker than the body is its cap's shading, the temperature\n"
            "that softens the colour probabilities, how far apart two bands of one paint on one\n"
-           "body lie along each axis, and the weights of the confidence's signals\n"
-           "(core/LeituraFoto.h; only the first reading's share and the band network's\n"
-           "agreement weigh) with how sure the band network must be of its value for that\n"
-           "value to be the first reading, fitted on each source read by a model fitted\n"
-           "without it; and how likely a value of E24 outside E12, and one of no series up to\n"
+           "body lie along each axis; then, on each source read by a model fitted without\n"
+           "it, what a cut that leaves out the band at an end of a body weighs, the weights of\n"
+           "the confidence's signals (core/LeituraFoto.h; only the first reading's share and\n"
+           "the band network's agreement weigh), and how sure the band network must be of its\n"
+           "value, or how unsure the bands of theirs, for that value to be the first reading;\n"
+           "and how likely a value of E24 outside E12, and one of no series up to\n"
            "E24, is against one of E12, counted from the labelled resistors.\n"
            "Written by bench/gera_modelo (bench/AjusteModelo.cpp says how it fits) from\n"
         << fotos.size() << " labelled photos of " << FontesDe(fotos).size() << " sources, "

@@ -397,20 +397,21 @@ int main(int argc, char *argv[])
             std::vector<FotoRotulada> outras;
             std::copy_if(todas.begin(), todas.end(), std::back_inserter(outras),
                          [&foto](const FotoRotulada &outra) { return outra.fonte != foto.fonte; });
-            // The confidence, too, is fitted on the other sources only, each of them read by a
-            // model that saw neither it nor the source read here.
-            const std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(*leitor, outras);
+            // The cut and the confidence, too, are fitted on the other sources only, each of them
+            // read by a model that saw neither it nor the source read here; the colours after,
+            // since fitting them sets the band network of the same sources.
+            const AjusteDaLeitura leitura = AjustaLeitura(*leitor, outras);
             ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
-            ajustado.modelo.calibracao =
-                AjustaConfianca(leituras, ajustado.modelo.calibracao.comuns);
+            ajustado.modelo.pesoSemPonta = leitura.pesoSemPonta;
+            ajustado.modelo.calibracao = leitura.calibracao;
             const CalibracaoConfianca &calibracao = ajustado.modelo.calibracao;
             leitor->usaModelo(ajustado.modelo);
             std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
-                        "limiar de faixa %g; a rede decide com %g, ou com as faixas abaixo "
-                        "de %g)\n",
+                        "limiar de faixa %g; corte sem a ponta %g; a rede decide com %g, ou "
+                        "com as faixas abaixo de %g)\n",
                         qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas,
-                        ajustado.modelo.limiarFaixa, calibracao.parteQueDecide,
-                        calibracao.parteQueCede);
+                        ajustado.modelo.limiarFaixa, ajustado.modelo.pesoSemPonta,
+                        calibracao.parteQueDecide, calibracao.parteQueCede);
             std::fflush(stdout);
         }
         if (!enquadramentos) {

@@ -23,6 +23,7 @@ constexpr std::string_view LimiarFaixa = "limiarFaixa";
 constexpr std::string_view LimiarSombra = "limiarSombra";
 constexpr std::string_view Temperatura = "temperatura";
 constexpr std::string_view DesvioDaTinta = "desvioDaTinta";
+constexpr std::string_view PesoSemPonta = "pesoSemPonta";
 // Each weight of the confidence is "certeza." and its signal's name.
 constexpr std::string_view PrefixoCerteza = "certeza.";
 constexpr std::string_view ParteQueDecide = "parteQueDecide";
@@ -37,7 +38,8 @@ std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
         {std::string(LimiarFaixa), &modelo.limiarFaixa},
         {std::string(LimiarSombra), &modelo.limiarSombra},
         {std::string(Temperatura), &modelo.temperatura},
-        {std::string(DesvioDaTinta), &modelo.desvioDaTinta}};
+        {std::string(DesvioDaTinta), &modelo.desvioDaTinta},
+        {std::string(PesoSemPonta), &modelo.pesoSemPonta}};
     for (std::size_t i = 0; i < NomesSinaisCerteza.size(); ++i)
         parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
                                 &modelo.calibracao.pesos[i]);
@@ -202,6 +204,10 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
     }
     if (modelo.desvioDaTinta < 0) {
         erro = "o desvio da tinta não pode ser negativo";
+        return std::nullopt;
+    }
+    if (!(modelo.pesoSemPonta > 0 && modelo.pesoSemPonta <= 1)) {
+        erro = "o peso de um corte sem a ponta precisa estar entre 0 e 1";
         return std::nullopt;
     }
     if (!(modelo.calibracao.comuns.soDaE24 > 0 && modelo.calibracao.comuns.foraDaE24 > 0)) {

@@ -50,6 +50,9 @@ struct ModeloCores {
     // (FaixaNaFoto::comoMesmaTinta; 0: bands are not compared).
     double desvioDaTinta = 0;
     CalibracaoConfianca calibracao;
+    // What a cut of a body into bands that leaves out the band at one end (a cap taken for a
+    // band) weighs against the cut that keeps it, for each band left out.
+    double pesoSemPonta = 0.5;
     // How a body is cut into bands: the band at either end left out when the others then read
     // more like a code (reading), or only the caps' shading left out (fitting: the bands a fit
     // learns the colours from must not be chosen by the colours it is fitting). Not in the file.

@@ -59,10 +59,6 @@ constexpr double IrregularidadeInvisivel = 2.3;
 constexpr float ProporcaoDoCorpo = 3.5f;
 // A pixel this near the background's colour (BGR, 0-255) is background.
 constexpr float DistanciaFundo = 40;
-// What a cut of the body into bands that leaves out the band at one end weighs against the cut
-// that keeps it: a band found is likelier a band than a cap, and the code (a valid value of its
-// series) settles the rest.
-constexpr double FatorSemPonta = 0.5;
 
 bool Cancelado(const std::atomic<bool> *cancelado)
 {
@@ -788,7 +784,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
                 continue;
             Corte outro = le({trechos.begin() + semPrimeira, trechos.end() - semUltima});
             const double peso = PesoDasFaixas(outro.faixas, modelo.calibracao.comuns) *
-                                std::pow(FatorSemPonta, semPrimeira + semUltima);
+                                std::pow(modelo.pesoSemPonta, semPrimeira + semUltima);
             total += peso;
             if (peso > melhor) {
                 melhor = peso;

@@ -45,6 +45,7 @@ void TesteModeloCores::lidoComoEscrito()
     modelo.corpoAzulClaro = {68.5, -12.5, -30.5, 5.5, 3.5, 4.5};
     modelo.temperatura = 1.25;
     modelo.desvioDaTinta = 1.375;
+    modelo.pesoSemPonta = 0.3;
     modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
     modelo.calibracao.parteQueDecide = 0.85;
     modelo.calibracao.parteQueCede = 0.15;
@@ -61,6 +62,7 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->corpoAzulClaro.a, -12.5);
     QCOMPARE(lido->temperatura, 1.25);
     QCOMPARE(lido->desvioDaTinta, 1.375);
+    QCOMPARE(lido->pesoSemPonta, 0.3);
     QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
     QCOMPARE(lido->calibracao.parteQueDecide, 0.85);
     QCOMPARE(lido->calibracao.parteQueCede, 0.15);
@@ -102,6 +104,9 @@ void TesteModeloCores::tabelaQueNaoEModelo_data()
     QTest::newRow("desvio-da-tinta-negativo")
         << Trocado("desvioDaTinta\t0\n", "desvioDaTinta\t-1\n")
         << "o desvio da tinta não pode ser negativo";
+    QTest::newRow("corte-sem-a-ponta-sem-peso")
+        << Trocado("pesoSemPonta\t0.5\n", "pesoSemPonta\t0\n")
+        << "o peso de um corte sem a ponta precisa estar entre 0 e 1";
     QTest::newRow("valor-fora-da-e12-sem-peso")
         << Trocado("valorForaDaE24\t1\n", "valorForaDaE24\t0\n")
         << "o peso de um valor fora da E12 precisa ser positivo";
