@@ -517,7 +517,6 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
         LeituraRotulada leitura;
         leitura.lida = {lido.certeza,
                         LeCores(lido.candidatos.front().cores).valor == fotos[f].ohms};
-        leitura.parteDaLida = 1 / (1 + std::exp(-lido.certeza[Sinal::Parte]));
         // A model being fitted ranks by the bands' scores alone (its network never decides):
         // here the same bands, ranked with the network deciding wherever it can.
         CalibracaoConfianca decide = leitor.calibracao();
@@ -561,7 +560,9 @@ namespace {
 const LeituraRotulada::Primeira &PrimeiraDecidindo(const LeituraRotulada &leitura,
                                                    double parteQueDecide, double parteQueCede)
 {
-    const bool decide = leitura.parteDaRede >= parteQueDecide || leitura.parteDaLida < parteQueCede;
+    // The bands' share of their scores, of every way the body was cut: its logit is a signal.
+    const double parteDaLida = 1 / (1 + std::exp(-leitura.lida.sinais[Sinal::Parte]));
+    const bool decide = leitura.parteDaRede >= parteQueDecide || parteDaLida < parteQueCede;
     return leitura.daRede && decide ? *leitura.daRede : leitura.lida;
 }
 
@@ -589,12 +590,11 @@ double AjustaQuemDecide(const std::vector<LeituraRotulada> &leituras,
     return melhor;
 }
 
-CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras,
-                                    const ValoresComuns &comuns)
+// The confidence's weights on the first readings `calibracao` gives (who decides them), which
+// it returns with them.
+CalibracaoConfianca AjustaPesos(const std::vector<LeituraRotulada> &leituras,
+                                CalibracaoConfianca calibracao)
 {
-    CalibracaoConfianca calibracao;
-    calibracao.comuns = comuns;
-    AjustaQuemDecide(leituras, calibracao);
     // Newton's method on the weighted log-likelihood, less a small penalty on every weight but
     // the constant's, with the signals brought to a mean of 0 and a spread of 1 so that the
     // penalty weighs them alike; the weights are then taken back to the signals as they are.
@@ -620,7 +620,7 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
     }
     if (pesoTotal <= 0)
         return {SemCalibracao.pesos, SemCalibracao.parteQueDecide, SemCalibracao.parteQueCede,
-                comuns};
+                calibracao.comuns};
     for (double &m : media)
         m /= pesoTotal;
     for (std::size_t k = 0; k < leituras.size(); ++k)
@@ -668,22 +668,24 @@ CalibracaoConfianca AjustaConfianca(const std::vector<LeituraRotulada> &leituras
 
 AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos)
 {
-    const ValoresComuns comuns = AjustaModelo(leitor, fotos).modelo.calibracao.comuns;
+    AjusteDaLeitura ajuste{ModeloInicial().pesoSemPonta, {}};
+    ajuste.calibracao.comuns = AjustaModelo(leitor, fotos).modelo.calibracao.comuns;
     // The hand-set weight first, so that a tie keeps it; the others those screened before it
     // was fitted (README, Benchmarks).
-    double pesoSemPonta = 0.5, melhor = -1;
+    double melhor = -1;
     std::vector<LeituraRotulada> escolhidas;
-    for (const double peso : {0.5, 0.3, 0.7}) {
+    for (const double peso : {ajuste.pesoSemPonta, 0.3, 0.7}) {
         std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(leitor, fotos, peso);
-        CalibracaoConfianca calibracao;
+        CalibracaoConfianca calibracao = ajuste.calibracao;
         const double certas = AjustaQuemDecide(leituras, calibracao);
         if (certas > melhor + 1e-9) {
             melhor = certas;
-            pesoSemPonta = peso;
+            ajuste = {peso, calibracao};
             escolhidas = std::move(leituras);
         }
     }
-    return {pesoSemPonta, AjustaConfianca(escolhidas, comuns)};
+    ajuste.calibracao = AjustaPesos(escolhidas, ajuste.calibracao);
+    return ajuste;
 }
 
 } // namespace bandoro::bench

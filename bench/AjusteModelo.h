@@ -54,8 +54,7 @@ struct LeituraRotulada {
         VetorCerteza sinais;
         bool certa = false;
     };
-    Primeira lida;          // as the bands' scores rank it
-    double parteDaLida = 1; // its share of the bands' scores, of every way the body was cut
+    Primeira lida; // as the bands' scores rank it
     // The band network's value, where the bands can read as it and rank another first, put
     // first instead (CalibracaoConfianca::parteQueDecide and parteQueCede), and how sure the
     // network was of it.
@@ -88,7 +87,7 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
 // How common each kind of value is, counted with the colours (AjustaModelo on `fotos`), is kept
 // as it is. The reader reads with another model and network when this returns.
 struct AjusteDaLeitura {
-    double pesoSemPonta = 0.5;
+    double pesoSemPonta;
     CalibracaoConfianca calibracao;
 };
 AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos);
