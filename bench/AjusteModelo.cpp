@@ -22,11 +22,9 @@
 // The confidence is fitted apart (AjustaLeitura), on readings of sources the colours were not
 // fitted on (LeiturasDeixandoFora): on its own sources a model is surer than it has a right to
 // be anywhere else. So are how sure the band network must be to decide the first reading (the
-// network, too, read those sources without having seen them), what a cut that leaves out an
-// end band weighs (the fit cuts by the shading alone, ModeloCores::cortePeloCodigo, and the
-// weight ranks whole readings) and how uneven a body may be between its bands (the fit takes the
-// bodies the hand-set evenness lets through: a fit that chose its own would learn colours from
-// bodies picked for them).
+// network, too, read those sources without having seen them), and what a cut that leaves out an
+// end band weighs: the fit cuts by the shading alone (ModeloCores::cortePeloCodigo), and the
+// weight ranks whole readings.
 #include "bench/AjusteModelo.h"
 
 #include "contratos/LeitorFoto.h"
@@ -539,7 +537,7 @@ std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
 
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
                                                   const std::vector<FotoRotulada> &fotos,
-                                                  const AjusteDoCorpo &corpo)
+                                                  double pesoSemPonta)
 {
     std::vector<LeituraRotulada> leituras;
     for (const QString &fonte : FontesDe(fotos)) {
@@ -547,7 +545,7 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
         for (const FotoRotulada &foto : fotos)
             (foto.fonte == fonte ? dela : outras).push_back(foto);
         ModeloCores modelo = AjustaModelo(leitor, outras).modelo;
-        corpo.aplicaEm(modelo);
+        modelo.pesoSemPonta = pesoSemPonta;
         leitor.usaModelo(modelo);
         const std::vector<LeituraRotulada> lidas = LeRotuladas(leitor, dela);
         leituras.insert(leituras.end(), lidas.begin(), lidas.end());
@@ -670,25 +668,20 @@ CalibracaoConfianca AjustaPesos(const std::vector<LeituraRotulada> &leituras,
 
 AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos)
 {
-    const ModeloCores inicial = ModeloInicial();
-    AjusteDaLeitura ajuste{{inicial.pesoSemPonta, inicial.irregularidadeMaxima}, {}};
+    AjusteDaLeitura ajuste{ModeloInicial().pesoSemPonta, {}};
     ajuste.calibracao.comuns = AjustaModelo(leitor, fotos).modelo.calibracao.comuns;
-    // The hand-set values first, so that a tie keeps them; the others those screened before
-    // they were fitted (README, Benchmarks). A less even body lets more of the background
-    // through too, which the most readings right first weighs.
+    // The hand-set weight first, so that a tie keeps it; the others those screened before it
+    // was fitted (README, Benchmarks).
     double melhor = -1;
     std::vector<LeituraRotulada> escolhidas;
-    for (const double irregularidade : {inicial.irregularidadeMaxima, 13.0, 16.0, 20.0}) {
-        for (const double peso : {inicial.pesoSemPonta, 0.3, 0.7}) {
-            const AjusteDoCorpo corpo{peso, irregularidade};
-            std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(leitor, fotos, corpo);
-            CalibracaoConfianca calibracao = ajuste.calibracao;
-            const double certas = AjustaQuemDecide(leituras, calibracao);
-            if (certas > melhor + 1e-9) {
-                melhor = certas;
-                ajuste = {corpo, calibracao};
-                escolhidas = std::move(leituras);
-            }
+    for (const double peso : {ajuste.pesoSemPonta, 0.3, 0.7}) {
+        std::vector<LeituraRotulada> leituras = LeiturasDeixandoFora(leitor, fotos, peso);
+        CalibracaoConfianca calibracao = ajuste.calibracao;
+        const double certas = AjustaQuemDecide(leituras, calibracao);
+        if (certas > melhor + 1e-9) {
+            melhor = certas;
+            ajuste = {peso, calibracao};
+            escolhidas = std::move(leituras);
         }
     }
     ajuste.calibracao = AjustaPesos(escolhidas, ajuste.calibracao);

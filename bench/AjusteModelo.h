@@ -67,31 +67,16 @@ struct LeituraRotulada {
 std::vector<LeituraRotulada> LeRotuladas(const LeitorFoto &leitor,
                                          const std::vector<FotoRotulada> &fotos);
 
-// How the reader takes a body that the colours' fit leaves as set by hand, since the fit cuts
-// by the shading alone and takes the bodies a hand-set evenness lets through: what a cut that
-// leaves out an end band weighs (ModeloCores::pesoSemPonta) and how uneven a body may be
-// between its bands (ModeloCores::irregularidadeMaxima).
-struct AjusteDoCorpo {
-    double pesoSemPonta;
-    double irregularidadeMaxima;
-
-    void aplicaEm(ModeloCores &modelo) const
-    {
-        modelo.pesoSemPonta = pesoSemPonta;
-        modelo.irregularidadeMaxima = irregularidadeMaxima;
-    }
-};
-
 // Each source's photos read with a model fitted on the other sources of `fotos` only, its bodies
-// taken as `corpo` says: readings whose signals a model that never saw their source gave, which
-// the confidence is fitted on.
+// cut with `pesoSemPonta` (ModeloCores::pesoSemPonta): readings whose signals a model that
+// never saw their source gave, which the confidence is fitted on.
 std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
                                                   const std::vector<FotoRotulada> &fotos,
-                                                  const AjusteDoCorpo &corpo);
+                                                  double pesoSemPonta);
 
 // What is fitted on readings of sources left out (LeiturasDeixandoFora), apart from the colours:
-// - how the reader takes a body (AjusteDoCorpo): of a few pairs, the one under which the most
-//   readings (each resistor weighing the same) are right first;
+// - what a cut of a body that leaves out an end band weighs: of a few, the one under which the
+//   most readings (each resistor weighing the same) are right first;
 // - on those readings, how sure the band network must be, or how unsure the bands' own first
 //   reading, for the network's value to come first: of a few pairs, again the one under which
 //   the most are right first;
@@ -102,15 +87,8 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
 // How common each kind of value is, counted with the colours (AjustaModelo on `fotos`), is kept
 // as it is. The reader reads with another model and network when this returns.
 struct AjusteDaLeitura {
-    AjusteDoCorpo corpo;
+    double pesoSemPonta;
     CalibracaoConfianca calibracao;
-
-    // `modelo` (its colours fitted) as the reader is to read with it.
-    void aplicaEm(ModeloCores &modelo) const
-    {
-        corpo.aplicaEm(modelo);
-        modelo.calibracao = calibracao;
-    }
 };
 AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos);
 

@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
     ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
     if (amostras != nullptr)
         std::fclose(amostras);
-    leitura.aplicaEm(ajustado.modelo);
+    ajustado.modelo.pesoSemPonta = leitura.pesoSemPonta;
+    ajustado.modelo.calibracao = leitura.calibracao;
 
     std::ostringstream comentario;
     comentario
@@ -83,8 +84,7 @@ int main(int argc, char *argv[])
            "under which an end band darker than the body is its cap's shading, the temperature\n"
            "that softens the colour probabilities, how far apart two bands of one paint on one\n"
            "body lie along each axis; then, on each source read by a model fitted without\n"
-           "it, what a cut that leaves out the band at an end of a body weighs, how far from\n"
-           "its colour a body may lie between its bands on average (CIE76), the weights of\n"
+           "it, what a cut that leaves out the band at an end of a body weighs, the weights of\n"
            "the confidence's signals (core/LeituraFoto.h; only the first reading's share and\n"
            "the band network's agreement weigh), and how sure the band network must be of its\n"
            "value, or how unsure the bands of theirs, for that value to be the first reading;\n"

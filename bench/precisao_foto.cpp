@@ -402,16 +402,16 @@ int main(int argc, char *argv[])
             // since fitting them sets the band network of the same sources.
             const AjusteDaLeitura leitura = AjustaLeitura(*leitor, outras);
             ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
-            leitura.aplicaEm(ajustado.modelo);
+            ajustado.modelo.pesoSemPonta = leitura.pesoSemPonta;
+            ajustado.modelo.calibracao = leitura.calibracao;
             const CalibracaoConfianca &calibracao = ajustado.modelo.calibracao;
             leitor->usaModelo(ajustado.modelo);
             std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
-                        "limiar de faixa %g; corte sem a ponta %g; corpo irregular até %g; a "
-                        "rede decide com %g, ou com as faixas abaixo de %g)\n",
+                        "limiar de faixa %g; corte sem a ponta %g; a rede decide com %g, ou "
+                        "com as faixas abaixo de %g)\n",
                         qPrintable(foto.fonte), outras.size(), ajustado.fotosUsadas,
                         ajustado.modelo.limiarFaixa, ajustado.modelo.pesoSemPonta,
-                        ajustado.modelo.irregularidadeMaxima, calibracao.parteQueDecide,
-                        calibracao.parteQueCede);
+                        calibracao.parteQueDecide, calibracao.parteQueCede);
             std::fflush(stdout);
         }
         if (!enquadramentos) {

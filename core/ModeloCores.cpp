@@ -24,7 +24,6 @@ constexpr std::string_view LimiarSombra = "limiarSombra";
 constexpr std::string_view Temperatura = "temperatura";
 constexpr std::string_view DesvioDaTinta = "desvioDaTinta";
 constexpr std::string_view PesoSemPonta = "pesoSemPonta";
-constexpr std::string_view IrregularidadeMaxima = "irregularidadeMaxima";
 // Each weight of the confidence is "certeza." and its signal's name.
 constexpr std::string_view PrefixoCerteza = "certeza.";
 constexpr std::string_view ParteQueDecide = "parteQueDecide";
@@ -40,8 +39,7 @@ std::vector<std::pair<std::string, double *>> Parametros(ModeloCores &modelo)
         {std::string(LimiarSombra), &modelo.limiarSombra},
         {std::string(Temperatura), &modelo.temperatura},
         {std::string(DesvioDaTinta), &modelo.desvioDaTinta},
-        {std::string(PesoSemPonta), &modelo.pesoSemPonta},
-        {std::string(IrregularidadeMaxima), &modelo.irregularidadeMaxima}};
+        {std::string(PesoSemPonta), &modelo.pesoSemPonta}};
     for (std::size_t i = 0; i < NomesSinaisCerteza.size(); ++i)
         parametros.emplace_back(std::string(PrefixoCerteza) + NomesSinaisCerteza[i],
                                 &modelo.calibracao.pesos[i]);
@@ -210,10 +208,6 @@ std::optional<ModeloCores> LeModelo(std::istream &entrada, std::string &erro)
     }
     if (!(modelo.pesoSemPonta > 0 && modelo.pesoSemPonta <= 1)) {
         erro = "o peso de um corte sem a ponta precisa estar entre 0 e 1";
-        return std::nullopt;
-    }
-    if (!(modelo.irregularidadeMaxima > 0)) {
-        erro = "a irregularidade máxima de um corpo precisa ser positiva";
         return std::nullopt;
     }
     if (!(modelo.calibracao.comuns.soDaE24 > 0 && modelo.calibracao.comuns.foraDaE24 > 0)) {

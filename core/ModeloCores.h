@@ -53,11 +53,6 @@ struct ModeloCores {
     // What a cut of a body into bands that leaves out the band at one end (a cap taken for a
     // band) weighs against the cut that keeps it, for each band left out.
     double pesoSemPonta = 0.5;
-    // Between its bands a body is of one colour: a place whose stretches between bands lie
-    // further than this from its colour on average (CIE76, once the light is corrected) is a
-    // patch of background, and is not read. A dim photo's noise, scaled up with its light,
-    // makes a body look less even than a bright one's.
-    double irregularidadeMaxima = 10;
     // How a body is cut into bands: the band at either end left out when the others then read
     // more like a code (reading), or only the caps' shading left out (fitting: the bands a fit
     // learns the colours from must not be chosen by the colours it is fitting). Not in the file.

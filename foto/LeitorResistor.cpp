@@ -47,6 +47,9 @@ constexpr double AlongamentoMinimo = 1.6;
 constexpr double AlongamentoMaximo = 8;
 // The places tried as bodies in one image, at most.
 constexpr int CorposTentados = 16;
+// Between its bands a body is of one colour: a place whose stretches between bands differ
+// from its commonest colour by more than this on average (CIE76) is a patch of background.
+constexpr float IrregularidadeMaxima = 10;
 // Stretches between bands this close to the body's colour on average (CIE76: about the least
 // difference an eye sees) are as even as any: among overlapping places that even, the longest
 // is the body, and the others parts of it.
@@ -755,7 +758,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     if (entreFaixas == 0)
         return achado;
     irregularidade /= entreFaixas;
-    if (deUmaCor && irregularidade > modelo.irregularidadeMaxima)
+    if (deUmaCor && irregularidade > IrregularidadeMaxima)
         return achado;
 
     achado.sinais.grossura = eixo.grossura;

@@ -337,8 +337,6 @@ private Q_SLOTS:
     void modeloDoLeitor();
     void segundaOpiniao();
     void mesmaTinta();
-    void corpoIrregular_data();
-    void corpoIrregular();
     void recusas_data();
     void recusas();
     void linhaAoLongo_data();
@@ -801,44 +799,6 @@ void TesteLeitorResistor::mesmaTinta()
     QVERIFY2(faixas[0].comoMesmaTinta[2] < 0.5,
              qPrintable(QString::number(faixas[0].comoMesmaTinta[2])));
     QCOMPARE(faixas[2].comoMesmaTinta[0], faixas[0].comoMesmaTinta[2]);
-}
-
-// A body whose paint is mottled between its bands is read as uneven as the model lets a body be
-// (ModeloCores::irregularidadeMaxima, fitted), and taken for a patch of background beyond it.
-void TesteLeitorResistor::corpoIrregular_data()
-{
-    QTest::addColumn<double>("irregularidadeMaxima");
-    QTest::addColumn<bool>("lido");
-
-    QTest::newRow("como-a-mao") << 10.0 << false;
-    QTest::newRow("mais-tolerante") << 20.0 << true;
-}
-
-void TesteLeitorResistor::corpoIrregular()
-{
-    QFETCH(double, irregularidadeMaxima);
-    QFETCH(bool, lido);
-
-    cv::Mat imagem = FundoBranco({640, 480});
-    Resistor resistor;
-    resistor.centro = {330, 250};
-    Desenha(imagem, resistor);
-    // Scratches across the body between its bands, a pixel wide and a few apart: too thin for
-    // bands, they make its stretches between bands uneven.
-    cv::Mat riscada = imagem.clone();
-    for (int x = 330 - 120; x <= 330 + 120; x += 3)
-        cv::line(riscada, {x, 250 - 35}, {x, 250 + 35}, cv::Scalar(120, 120, 120));
-    const cv::Scalar corpo = BgrDe(Modelo().corpo);
-    cv::Mat doCorpo;
-    cv::inRange(imagem, corpo - cv::Scalar::all(2), corpo + cv::Scalar::all(2), doCorpo);
-    riscada.copyTo(imagem, doCorpo);
-
-    ModeloCores modelo = Modelo();
-    modelo.irregularidadeMaxima = irregularidadeMaxima;
-    const std::vector<ResistorAchado> achados = AchaResistores(imagem, cv::Rect(), modelo, nullptr);
-    QCOMPARE(!achados.empty(), lido);
-    if (lido)
-        QCOMPARE(PrimeiraLeitura(achados.front()), resistor.cores);
 }
 
 // A photo that cannot be read says why instead of a guess: the drawn resistor blurred over a

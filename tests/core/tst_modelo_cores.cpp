@@ -46,7 +46,6 @@ void TesteModeloCores::lidoComoEscrito()
     modelo.temperatura = 1.25;
     modelo.desvioDaTinta = 1.375;
     modelo.pesoSemPonta = 0.3;
-    modelo.irregularidadeMaxima = 16.5;
     modelo.calibracao.pesos[Sinal::Nitidez] = -2.375;
     modelo.calibracao.parteQueDecide = 0.85;
     modelo.calibracao.parteQueCede = 0.15;
@@ -64,7 +63,6 @@ void TesteModeloCores::lidoComoEscrito()
     QCOMPARE(lido->temperatura, 1.25);
     QCOMPARE(lido->desvioDaTinta, 1.375);
     QCOMPARE(lido->pesoSemPonta, 0.3);
-    QCOMPARE(lido->irregularidadeMaxima, 16.5);
     QCOMPARE(lido->calibracao.pesos[Sinal::Nitidez], -2.375);
     QCOMPARE(lido->calibracao.parteQueDecide, 0.85);
     QCOMPARE(lido->calibracao.parteQueCede, 0.15);
@@ -109,9 +107,6 @@ void TesteModeloCores::tabelaQueNaoEModelo_data()
     QTest::newRow("corte-sem-a-ponta-sem-peso")
         << Trocado("pesoSemPonta\t0.5\n", "pesoSemPonta\t0\n")
         << "o peso de um corte sem a ponta precisa estar entre 0 e 1";
-    QTest::newRow("corpo-sem-irregularidade")
-        << Trocado("irregularidadeMaxima\t10\n", "irregularidadeMaxima\t0\n")
-        << "a irregularidade máxima de um corpo precisa ser positiva";
     QTest::newRow("valor-fora-da-e12-sem-peso")
         << Trocado("valorForaDaE24\t1\n", "valorForaDaE24\t0\n")
         << "o peso de um valor fora da E12 precisa ser positivo";
