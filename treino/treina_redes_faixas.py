@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """Treina as redes de faixas que a medida com fontes deixadas de fora usa, e a que o leitor leva.
 
-    build/release/bin/precisao_foto ../shared/fotos --corpos /tmp/corpos.tsv
-    /usr/bin/python3 treino/treina_redes_faixas.py --corpos /tmp/corpos.tsv --pasta /tmp/redes
+    /usr/bin/python3 treino/treina_redes_faixas.py --corpos treino/corpos.tsv --pasta /tmp/redes
         [--paralelos 6]
     cp /tmp/redes/todas.onnx foto/modelo/faixas.onnx
+
+treino/corpos.tsv guarda os corpos ao longo dos quais as redes que o leitor leva foram treinadas
+(o que precisao_foto --corpos escreveu com o leitor de então): com ele, este script refaz byte a
+byte foto/modelo/faixas.onnx. Os corpos que o leitor acha hoje, para treinar de novo:
+    build/release/bin/precisao_foto ../shared/fotos --corpos /tmp/corpos.tsv
 
 Uma rede sem cada fonte e uma sem cada par de fontes (precisao_foto --deixa-fora --redes lê
 cada fonte com a rede que não a viu, e ajusta a confiança nas outras lidas com redes que não
