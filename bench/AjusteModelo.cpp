@@ -669,7 +669,7 @@ CalibracaoConfianca AjustaPesos(const std::vector<LeituraRotulada> &leituras,
 AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos)
 {
     AjusteDaLeitura ajuste{ModeloInicial().pesoSemPonta, {}};
-    ajuste.calibracao.comuns = AjustaModelo(leitor, fotos).modelo.calibracao.comuns;
+    ajuste.calibracao.comuns = ValoresComunsDe(fotos);
     // The hand-set weight first, so that a tie keeps it; the others those screened before it
     // was fitted (README, Benchmarks).
     double melhor = -1;

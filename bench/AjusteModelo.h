@@ -84,11 +84,18 @@ std::vector<LeituraRotulada> LeiturasDeixandoFora(const LeitorFoto &leitor,
 //   share of the scores and the band network's agreement, whether its value is right: a
 //   logistic regression, lightly regularised. AjusteModelo.cpp says why the other signals
 //   weigh nothing.
-// How common each kind of value is, counted with the colours (AjustaModelo on `fotos`), is kept
-// as it is. The reader reads with another model and network when this returns.
+// How common each kind of value is, counted from the labels of `fotos` as AjustaModelo counts
+// it, is kept as it is. The reader reads with another model and network when this returns.
 struct AjusteDaLeitura {
     double pesoSemPonta;
     CalibracaoConfianca calibracao;
+
+    // `modelo` (its colours fitted) as the reader is to read with it.
+    void aplicaEm(ModeloCores &modelo) const
+    {
+        modelo.pesoSemPonta = pesoSemPonta;
+        modelo.calibracao = calibracao;
+    }
 };
 AjusteDaLeitura AjustaLeitura(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos);
 

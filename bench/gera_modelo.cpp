@@ -68,8 +68,7 @@ int main(int argc, char *argv[])
     ModeloAjustado ajustado = AjustaModelo(*leitor, fotos, amostras);
     if (amostras != nullptr)
         std::fclose(amostras);
-    ajustado.modelo.pesoSemPonta = leitura.pesoSemPonta;
-    ajustado.modelo.calibracao = leitura.calibracao;
+    leitura.aplicaEm(ajustado.modelo);
 
     std::ostringstream comentario;
     comentario

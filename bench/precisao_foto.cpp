@@ -402,8 +402,7 @@ int main(int argc, char *argv[])
             // since fitting them sets the band network of the same sources.
             const AjusteDaLeitura leitura = AjustaLeitura(*leitor, outras);
             ModeloAjustado ajustado = AjustaModelo(*leitor, outras);
-            ajustado.modelo.pesoSemPonta = leitura.pesoSemPonta;
-            ajustado.modelo.calibracao = leitura.calibracao;
+            leitura.aplicaEm(ajustado.modelo);
             const CalibracaoConfianca &calibracao = ajustado.modelo.calibracao;
             leitor->usaModelo(ajustado.modelo);
             std::printf("  sem %-40s ajustado em %zu fotos (%d com as faixas contadas certo; "
