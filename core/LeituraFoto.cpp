@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -423,6 +424,47 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
     if (candidatos.size() > size_t(quantos))
         candidatos.resize(size_t(quantos));
     return candidatos;
+}
+
+std::optional<CandidatoFoto> LeituraDasRedes(const std::vector<std::vector<FaixaNaFoto>> &deCada,
+                                             const ValoresComuns &comuns)
+{
+    // Every reading of each reader votes for its value.
+    constexpr int Votadas = std::numeric_limits<int>::max();
+    CalibracaoConfianca semCalibracao = SemCalibracao;
+    semCalibracao.comuns = comuns;
+    struct Voto {
+        ValorExato valor;
+        double peso = 0;
+        CandidatoFoto melhor; // the value's surest reading, in any of the readers
+    };
+    std::vector<Voto> votos;
+    for (const std::vector<FaixaNaFoto> &faixas : deCada) {
+        std::vector<ValorExato> vistos;
+        // Uncalibrated, each reading's confidence is its share.
+        for (const CandidatoFoto &candidato :
+             Candidatos(faixas, Sentido::QualquerUm, Votadas, SinaisDoCorpo{}, semCalibracao)) {
+            const ValorExato valor = LeCores(candidato.cores).valor;
+            if (std::find(vistos.begin(), vistos.end(), valor) != vistos.end())
+                continue;
+            vistos.push_back(valor);
+            auto voto = std::find_if(votos.begin(), votos.end(),
+                                     [&](const Voto &v) { return v.valor == valor; });
+            if (voto == votos.end())
+                voto = votos.insert(votos.end(), Voto{valor, 0, candidato});
+            else if (candidato.confianca > voto->melhor.confianca)
+                voto->melhor = candidato;
+            voto->peso += candidato.confianca / double(deCada.size());
+        }
+    }
+    // The first counted wins a tie: one reader alone gives its first reading.
+    const auto vencedor = std::max_element(
+        votos.begin(), votos.end(), [](const Voto &a, const Voto &b) { return a.peso < b.peso; });
+    if (vencedor == votos.end())
+        return std::nullopt;
+    CandidatoFoto leitura = vencedor->melhor;
+    leitura.confianca = vencedor->peso;
+    return leitura;
 }
 
 double PesoDasFaixas(const std::vector<FaixaNaFoto> &faixas, const ValoresComuns &comuns)

@@ -158,6 +158,15 @@ std::vector<CandidatoFoto> Candidatos(const std::vector<FaixaNaFoto> &faixas, Se
                                       const CalibracaoConfianca &calibracao,
                                       VetorCerteza *sinais = nullptr);
 
+// The reading of bands that one or more second readers saw on one body (each network of the
+// photo reader's band network, `deCada` one list of bands a network), for SinaisDoCorpo::daRede,
+// ranked with values as common as `comuns`: the value whose likeliest reading's share of the
+// scores is the largest on average over the readers (a reader that reads no code adds nothing),
+// as the reader surest of it read it, with that average as its confidence; none when no reader
+// reads a code. With one reader, its first reading with its share.
+std::optional<CandidatoFoto> LeituraDasRedes(const std::vector<std::vector<FaixaNaFoto>> &deCada,
+                                             const ValoresComuns &comuns);
+
 // How well the bands read as some valid code: the scores of its valid readings (each weighed by
 // how common its value is), each direction weighed by how much the bands' places favour it. A
 // reader compares by it the ways one body may be cut into bands (a cap taken for a band or not).

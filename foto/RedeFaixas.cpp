@@ -1,7 +1,5 @@
 #include "foto/RedeFaixas.h"
 
-#include "core/CodigoFaixas.h"
-
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -96,51 +94,12 @@ cv::Mat Entrada(const cv::Mat &tira)
     return entrada;
 }
 
-} // namespace
-
-RedeFaixas::RedeFaixas(cv::dnn::Net rede) : rede_(std::move(rede)) {}
-
-std::shared_ptr<const RedeFaixas> RedeFaixas::Carrega(const std::filesystem::path &arquivo,
-                                                      std::string &erro)
+// The bands one network's output shows: each a run of samples whose likeliest class is the
+// same colour, with that run's colour probabilities and its centre's place along the body.
+std::vector<FaixaNaFoto> FaixasDaSaida(float *logitos)
 {
-    const std::string nome = arquivo.string();
-    if (!std::filesystem::exists(arquivo)) {
-        erro = "a rede que lê as faixas (\"" + nome + "\") não existe";
-        return nullptr;
-    }
-    try {
-        cv::dnn::Net rede = cv::dnn::readNetFromONNX(nome);
-        rede.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
-        rede.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
-        std::shared_ptr<RedeFaixas> carregada(new RedeFaixas(std::move(rede)));
-        // A file that loads but answers in another shape is another network.
-        const std::array<int, 4> forma{1, 6, Atraves, AoLongo};
-        carregada->rede_.setInput(cv::Mat(4, forma.data(), CV_32F, cv::Scalar(0)));
-        const cv::Mat prova = carregada->rede_.forward();
-        if (prova.dims != 3 || prova.size[1] != Classes || prova.size[2] != AoLongo)
-            CV_Error(cv::Error::StsBadSize, "a saída tem outra forma");
-        return carregada;
-    } catch (const cv::Exception &e) {
-        erro = "a rede que lê as faixas (\"" + nome + "\") não pôde ser carregada: " + e.msg;
-        return nullptr;
-    }
-}
-
-std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim,
-                                            double grossura) const
-{
-    const cv::Mat tira = Tira(bgr, inicio, fim, grossura);
-    if (tira.empty())
-        return {};
-    const cv::Mat entrada = Entrada(tira);
-    cv::Mat saida;
-    {
-        const std::lock_guard trava(trava_);
-        rede_.setInput(entrada);
-        saida = rede_.forward().clone();
-    }
     // Each sample's class probabilities (a softmax over the classes).
-    cv::Mat p(Classes, AoLongo, CV_32F, saida.ptr<float>());
+    cv::Mat p(Classes, AoLongo, CV_32F, logitos);
     cv::Mat maximo;
     cv::reduce(p, maximo, 0, cv::REDUCE_MAX);
     cv::Mat prob;
@@ -155,7 +114,6 @@ std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inic
         cv::minMaxLoc(prob.col(k), nullptr, nullptr, nullptr, &maior);
         classe[size_t(k)] = maior.y;
     }
-    // A band is a run of samples whose likeliest class is the same colour.
     std::vector<FaixaNaFoto> faixas;
     for (int comeco = 0, k = 1; k <= AoLongo; ++k) {
         if (k < AoLongo && classe[size_t(k)] == classe[size_t(comeco)])
@@ -178,17 +136,62 @@ std::vector<FaixaNaFoto> RedeFaixas::Faixas(const cv::Mat &bgr, cv::Point2f inic
     return faixas;
 }
 
+} // namespace
+
+RedeFaixas::RedeFaixas(cv::dnn::Net rede) : rede_(std::move(rede)) {}
+
+std::shared_ptr<const RedeFaixas> RedeFaixas::Carrega(const std::filesystem::path &arquivo,
+                                                      std::string &erro)
+{
+    const std::string nome = arquivo.string();
+    if (!std::filesystem::exists(arquivo)) {
+        erro = "a rede que lê as faixas (\"" + nome + "\") não existe";
+        return nullptr;
+    }
+    try {
+        cv::dnn::Net rede = cv::dnn::readNetFromONNX(nome);
+        rede.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+        rede.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+        std::shared_ptr<RedeFaixas> carregada(new RedeFaixas(std::move(rede)));
+        // A file that loads but answers in another shape (each network's classes for each sample,
+        // one network after another) is another network.
+        const std::array<int, 4> forma{1, 6, Atraves, AoLongo};
+        carregada->rede_.setInput(cv::Mat(4, forma.data(), CV_32F, cv::Scalar(0)));
+        const cv::Mat prova = carregada->rede_.forward();
+        if (prova.dims != 3 || prova.size[1] != Classes || prova.size[2] != AoLongo)
+            CV_Error(cv::Error::StsBadSize, "a saída tem outra forma");
+        return carregada;
+    } catch (const cv::Exception &e) {
+        erro = "a rede que lê as faixas (\"" + nome + "\") não pôde ser carregada: " + e.msg;
+        return nullptr;
+    }
+}
+
+std::vector<std::vector<FaixaNaFoto>> RedeFaixas::FaixasDeCada(const cv::Mat &bgr,
+                                                               cv::Point2f inicio, cv::Point2f fim,
+                                                               double grossura) const
+{
+    const cv::Mat tira = Tira(bgr, inicio, fim, grossura);
+    if (tira.empty())
+        return {};
+    const cv::Mat entrada = Entrada(tira);
+    cv::Mat saida;
+    {
+        const std::lock_guard trava(trava_);
+        rede_.setInput(entrada);
+        saida = rede_.forward().clone();
+    }
+    std::vector<std::vector<FaixaNaFoto>> deCada;
+    for (int membro = 0; membro < saida.size[0]; ++membro)
+        deCada.push_back(FaixasDaSaida(saida.ptr<float>(membro)));
+    return deCada;
+}
+
 std::optional<CandidatoFoto> RedeFaixas::Le(const cv::Mat &bgr, const ResistorAchado &achado,
                                             const ValoresComuns &comuns) const
 {
     const double grossura = std::min(achado.corpo.size.width, achado.corpo.size.height);
-    CalibracaoConfianca semCalibracao = SemCalibracao;
-    semCalibracao.comuns = comuns;
-    const std::vector<CandidatoFoto> candidatos =
-        Candidatos(Faixas(bgr, achado.inicio, achado.fim, grossura), Sentido::QualquerUm, 1,
-                   SinaisDoCorpo{}, semCalibracao);
-    // Uncalibrated, the first reading's confidence is its share.
-    return candidatos.empty() ? std::nullopt : std::optional(candidatos.front());
+    return LeituraDasRedes(FaixasDeCada(bgr, achado.inicio, achado.fim, grossura), comuns);
 }
 
 } // namespace bandoro

@@ -2,7 +2,7 @@
 """Treina as redes de faixas que a medida com fontes deixadas de fora usa, e a que o leitor leva.
 
     /usr/bin/python3 treino/treina_redes_faixas.py --corpos treino/corpos.tsv --pasta /tmp/redes
-        [--paralelos 6]
+        [--paralelos 6] [--semente 2027]
     cp /tmp/redes/todas.onnx foto/modelo/faixas.onnx
 
 treino/corpos.tsv guarda os corpos ao longo dos quais as redes que o leitor leva foram treinadas
@@ -40,6 +40,7 @@ def main():
     p.add_argument("--corpos", required=True, help="o que precisao_foto --corpos escreveu")
     p.add_argument("--pasta", required=True)
     p.add_argument("--paralelos", type=int, default=6)
+    p.add_argument("--semente", type=int, default=2027, help="a de treina_faixas.py")
     a = p.parse_args()
     linhas = open(os.path.join(renderiza.FOTOS, "rotulos.tsv"), encoding="utf-8").read()
     linhas = [linha.split("\t") for linha in linhas.splitlines()]
@@ -54,7 +55,7 @@ def main():
         if os.path.exists(nome + ".onnx"):
             return 0
         comando = [sys.executable, script, "--corpos", a.corpos, "--processos", "2",
-                   "--onnx", nome + ".onnx.parcial"]
+                   "--semente", str(a.semente), "--onnx", nome + ".onnx.parcial"]
         for fonte in conjunto:
             comando += ["--fonte", fonte]
         with open(nome + ".log", "w", encoding="utf-8") as log:

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void contagemImpossivel_data();
     void contagemImpossivel();
     void pesoDasFaixas();
+    void leituraDasRedes_data();
+    void leituraDasRedes();
     void valoresComuns_data();
     void valoresComuns();
     void mesmaTinta_data();
@@ -522,6 +524,63 @@ void TesteLeituraFoto::pesoDasFaixas()
         doSerie);
     // Sure bands that make no code: only their unlikely colours do.
     QVERIFY(PesoDasFaixas(Faixas("Preto Preto Preto Preto", Uniformes, 0.99), {}) < doSerie / 1000);
+}
+
+void TesteLeituraFoto::leituraDasRedes_data()
+{
+    // What each second reader saw on the body: its bands' colours (fewer than three: no code)
+    // and how sure it was of each; the reader whose first reading is the one given (-1: none).
+    QTest::addColumn<QStringList>("vistas");
+    QTest::addColumn<QList<double>>("certezas");
+    QTest::addColumn<int>("vencedor");
+
+    const QString mil = QStringLiteral("Marrom Preto Vermelho Dourado");
+    const QString milOutraTolerancia = QStringLiteral("Marrom Preto Vermelho Prata");
+    const QString quatroKSete = QStringLiteral("Amarelo Violeta Vermelho Dourado");
+    QTest::newRow("uma-rede") << QStringList{mil} << QList<double>{0.6} << 0;
+    QTest::newRow("duas-iguais") << QStringList{mil, mil} << QList<double>{0.6, 0.6} << 0;
+    QTest::newRow("mesmo-valor-outro-codigo")
+        << QStringList{milOutraTolerancia, mil} << QList<double>{0.6, 0.9} << 1;
+    QTest::newRow("a-mais-segura-vence")
+        << QStringList{quatroKSete, mil} << QList<double>{0.5, 0.9} << 1;
+    QTest::newRow("uma-sem-codigo")
+        << QStringList{QStringLiteral("Marrom Preto"), mil} << QList<double>{0.9, 0.6} << 1;
+    QTest::newRow("nenhuma-le") << QStringList{QStringLiteral("Marrom Preto"), QString()}
+                                << QList<double>{0.9, 0.9} << -1;
+}
+
+// The networks shipped together vote: the value likeliest on average over them, read as the
+// surest of them read it, as sure as that average; one network alone reads as it always did.
+void TesteLeituraFoto::leituraDasRedes()
+{
+    QFETCH(QStringList, vistas);
+    QFETCH(QList<double>, certezas);
+    QFETCH(int, vencedor);
+
+    std::vector<std::vector<FaixaNaFoto>> deCada;
+    std::vector<std::vector<CandidatoFoto>> leiturasDeCada;
+    for (qsizetype i = 0; i < vistas.size(); ++i) {
+        deCada.push_back(Faixas(vistas[i], ToleranciaAfastada, certezas[i]));
+        leiturasDeCada.push_back(
+            Candidatos(deCada.back(), Sentido::QualquerUm, 50, {}, SemCalibracao));
+    }
+    const std::optional<CandidatoFoto> lida = LeituraDasRedes(deCada, {});
+
+    QCOMPARE(lida.has_value(), vencedor >= 0);
+    if (!lida)
+        return;
+    const CandidatoFoto &primeira = leiturasDeCada[size_t(vencedor)].front();
+    QCOMPARE(Nomes(lida->cores), Nomes(primeira.cores));
+    QCOMPARE(lida->invertido, primeira.invertido);
+    // Each reader's share of that value: its likeliest reading of it.
+    double soma = 0;
+    for (const std::vector<CandidatoFoto> &leituras : leiturasDeCada) {
+        const auto dela = std::find_if(leituras.begin(), leituras.end(), [&](const auto &c) {
+            return LeCores(c.cores).valor == LeCores(primeira.cores).valor;
+        });
+        soma += dela == leituras.end() ? 0 : dela->confianca;
+    }
+    QCOMPARE(lida->confianca, soma / double(vistas.size()));
 }
 
 void TesteLeituraFoto::valoresComuns_data()
