@@ -6,7 +6,7 @@
 // bench/AjusteModelo.cpp. --amostras writes every labelled band's corrected colour. --ajustes
 // reuses the fits a leave-out run kept there (precisao_foto --ajustes): the fits without each
 // source, which the confidence is fitted on. --redes is the folder where
-// treino/treina_redes_faixas.py wrote the band networks: each source is read, for the
+// treino/combina_redes.py wrote the band networks: each source is read, for the
 // confidence, with the one trained without it.
 #include "bench/AjusteModelo.h"
 #include "contratos/LeitorFoto.h"

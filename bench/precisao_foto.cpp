@@ -16,7 +16,7 @@
 // --deixa-fora gives the figures to quote: for each source in turn, the colour model is fitted
 // (bench/AjusteModelo.h) on the photos of the other sources only, and the source is read with
 // it, and with the band network trained on the same sources (--redes: the folder where
-// treino/treina_redes_faixas.py wrote one without each source and each pair of sources); what
+// treino/combina_redes.py wrote one without each source and each pair of sources); what
 // it measures is how the reader does on a camera, a light and a table it has never seen. Without
 // it, the photos are read with the model the reader ships, which was fitted on all of them: those
 // figures are no accuracy. --parte picks a part of the split that FotosRotuladas.h describes

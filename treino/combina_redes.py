@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Junta redes de faixas treinadas apart em um só arquivo, em que cada uma dá a sua leitura.
 
-    /usr/bin/python3 treino/combina_redes.py --pasta /tmp/redes /tmp/redes_a /tmp/redes_b
+    /usr/bin/python3 treino/combina_redes.py --pasta /tmp/redes /tmp/redes-1 /tmp/redes-2
     cp /tmp/redes/todas.onnx foto/modelo/faixas.onnx
 
 Cada pasta é uma que treina_redes_faixas.py encheu; para cada nome de rede que todas têm,

@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 """Treina as redes de faixas que a medida com fontes deixadas de fora usa, e a que o leitor leva.
 
-    /usr/bin/python3 treino/treina_redes_faixas.py --corpos treino/corpos.tsv --pasta /tmp/redes
+    /usr/bin/python3 treino/treina_redes_faixas.py --corpos treino/corpos.tsv --pasta /tmp/redes-1
         [--paralelos 6] [--semente 2027]
+    /usr/bin/python3 treino/treina_redes_faixas.py --corpos treino/corpos.tsv --pasta /tmp/redes-2
+        --semente 2028
+    /usr/bin/python3 treino/combina_redes.py --pasta /tmp/redes /tmp/redes-1 /tmp/redes-2
     cp /tmp/redes/todas.onnx foto/modelo/faixas.onnx
 
-treino/corpos.tsv guarda os corpos ao longo dos quais as redes que o leitor leva foram treinadas
-(o que precisao_foto --corpos escreveu com o leitor de então): com ele, este script refaz byte a
-byte foto/modelo/faixas.onnx. Os corpos que o leitor acha hoje, para treinar de novo:
+O leitor leva duas redes treinadas assim, com as duas sementes, juntas por combina_redes.py:
+as leituras de uma e da outra votam. treino/corpos.tsv guarda os corpos ao longo dos quais elas
+foram treinadas (o que precisao_foto --corpos escreveu com o leitor de então): com ele, estes
+comandos refazem byte a byte foto/modelo/faixas.onnx. Os corpos que o leitor acha hoje, para
+treinar de novo:
     build/release/bin/precisao_foto ../shared/fotos --corpos /tmp/corpos.tsv
 
 Uma rede sem cada fonte e uma sem cada par de fontes (precisao_foto --deixa-fora --redes lê
