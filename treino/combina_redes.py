@@ -37,10 +37,10 @@ def carrega(caminho):
     """A rede de um ONNX exportado por treina_faixas.py, de volta no PyTorch: a mesma
     arquitetura, com as normalizações (já somadas às convoluções) tiradas."""
     lida = cv2.dnn.readNetFromONNX(caminho)
-    pesos = [lida.getLayer(lida.getLayerId(nome)).blobs for nome in lida.getLayerNames()
-             if lida.getLayer(lida.getLayerId(nome)).type == "Convolution"]
+    camadas = [lida.getLayer(lida.getLayerId(nome)) for nome in lida.getLayerNames()]
+    pesos = [c.blobs for c in camadas if c.type == "Convolution"]
     rede = treina_faixas.Faixas()
-    for nome, modulo in list(rede.named_modules()):
+    for modulo in list(rede.modules()):
         for filho, sub in list(modulo.named_children()):
             if isinstance(sub, (nn.BatchNorm1d, nn.BatchNorm2d)):
                 setattr(modulo, filho, nn.Identity())
@@ -62,22 +62,27 @@ class Juntas(nn.Module):
         return torch.cat([r(x) for r in self.redes], 0)
 
 
-def saida_opencv(caminho, x):
-    lida = cv2.dnn.readNetFromONNX(caminho)
-    lida.setInput(x)
-    return lida.forward()
+def saida_opencv(rede, x):
+    rede.setInput(x)
+    return rede.forward()
 
 
 def junta(caminhos, destino, x):
+    # Pesos iguais o PyTorch grava uma vez só, com nós que o dnn do OpenCV 4.6 não lê; e a mesma
+    # rede duas vezes não vota como duas.
+    if len({open(c, "rb").read() for c in caminhos}) < len(caminhos):
+        sys.exit(f"{destino}: a mesma rede mais de uma vez em {', '.join(caminhos)}")
     juntas = Juntas([carrega(c) for c in caminhos])
     torch.onnx.export(juntas, torch.zeros(ENTRADA), destino + ".parcial",
                       input_names=["tira"], output_names=["classes"], opset_version=11)
     # Conferido pelo OpenCV, como o leitor o roda: as saídas das redes de que veio.
+    cada = [cv2.dnn.readNetFromONNX(c) for c in caminhos]
+    junto = cv2.dnn.readNetFromONNX(destino + ".parcial")
     erro = 0.0
     for amostra in x:
         amostra = amostra[None]
-        esperada = np.concatenate([saida_opencv(c, amostra) for c in caminhos], 0)
-        erro = max(erro, np.abs(saida_opencv(destino + ".parcial", amostra) - esperada).max())
+        esperada = np.concatenate([saida_opencv(r, amostra) for r in cada], 0)
+        erro = max(erro, np.abs(saida_opencv(junto, amostra) - esperada).max())
     if erro > 1e-3:
         sys.exit(f"{destino}: a rede junta difere das suas redes em {erro:.2g}")
     os.replace(destino + ".parcial", destino)
