@@ -128,7 +128,8 @@ double LuzDaFoto(const cv::Mat &bgr)
 
 // The bodies found, in the photo's pixels, each with its readings; a body whose signals say it
 // cannot be read is left out, and when it is the largest, or when nothing was found on a photo
-// too dark, the photo says why instead.
+// too dark, the photo says why instead. A body found only by reading the image askew is no
+// resistor where the band network reads no code along it.
 FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida &imagem,
                    const cv::Rect &lida, int candidatos, const ModeloCores &modelo,
                    const RedeFaixas *rede)
@@ -138,6 +139,11 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
     };
     FotoLida foto;
     for (const ResistorAchado &achado : achados) {
+        std::optional<CandidatoFoto> daRede;
+        if (rede != nullptr)
+            daRede = rede->Le(imagem.mat, achado, modelo.calibracao.comuns);
+        if (achado.soComARede && !daRede)
+            continue;
         if (const std::optional<Recusa> recusa = RecusaDoCorpo(achado.sinais)) {
             // The largest body readable or not decides: behind a refused one, nothing is read.
             if (foto.resistores.empty()) {
@@ -160,8 +166,7 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
             lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
         lido.azulClaro = achado.azulClaro;
         lido.sinais = achado.sinais;
-        if (rede != nullptr)
-            lido.sinais.daRede = rede->Le(imagem.mat, achado, modelo.calibracao.comuns);
+        lido.sinais.daRede = daRede;
         lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, lido.sinais,
                                      modelo.calibracao, &lido.certeza);
         // A body whose bands make no code is not a resistor we can read.

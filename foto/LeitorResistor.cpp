@@ -9,7 +9,8 @@
 //      (steps 2 to 4) and kept if its stretches between bands are of one colour; of places
 //      that overlap, the most uniform. With none, the blobs of another hue than the background
 //      (a body whose shadow joined it in those masks) are read; with none still, the image
-//      (or the region) is read as a tight crop of one body;
+//      (or the region) is read as a tight crop of one body, along its longer side or, with
+//      nothing there, through its centre in other directions (a close-up at an angle);
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
@@ -59,6 +60,9 @@ constexpr double IrregularidadeInvisivel = 2.3;
 constexpr float ProporcaoDoCorpo = 3.5f;
 // A pixel this near the background's colour (BGR, 0-255) is background.
 constexpr float DistanciaFundo = 40;
+// A close-up frames its body at any angle: where read along its longer side it shows no body,
+// the image is read through its centre in this many directions, evenly spread over a half-turn.
+constexpr int DirecoesDoRecorte = 12;
 
 bool Cancelado(const std::atomic<bool> *cancelado)
 {
@@ -805,6 +809,38 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     return achado;
 }
 
+// An image that is a tight crop of one body lying at any angle: read through its centre in each
+// of DirecoesDoRecorte directions, from edge to edge, as thick as a body that long; of the
+// directions that find a body of one colour, the most even (no bands when none does), marked
+// as found so.
+ResistorAchado LeRecorteInclinado(const cv::Mat &imagem, const ModeloCores &modelo,
+                                  const std::atomic<bool> *cancelado)
+{
+    const cv::Point2f centro(imagem.cols / 2.f, imagem.rows / 2.f);
+    ResistorAchado melhor;
+    for (int direcao = 0; direcao < DirecoesDoRecorte && !Cancelado(cancelado); ++direcao) {
+        const double angulo = CV_PI * direcao / DirecoesDoRecorte;
+        const double dx = std::abs(std::cos(angulo));
+        const double dy = std::abs(std::sin(angulo));
+        // Half the chord through the centre, a pixel inside the image's edges.
+        const double metade = std::min(dx > 1e-9 ? (centro.x - 1) / dx : HUGE_VAL,
+                                       dy > 1e-9 ? (centro.y - 1) / dy : HUGE_VAL);
+        const float comprimento = float(2 * metade);
+        if (comprimento < LadoMinimo)
+            continue;
+        const cv::RotatedRect retangulo(centro,
+                                        cv::Size2f(comprimento, comprimento / ProporcaoDoCorpo),
+                                        float(angulo * 180 / CV_PI));
+        ResistorAchado achado =
+            LeCorpo(imagem, EixoDe(retangulo), retangulo, nullptr, modelo, true);
+        if (!achado.faixas.empty() &&
+            (melhor.faixas.empty() || achado.sinais.irregularidade < melhor.sinais.irregularidade))
+            melhor = std::move(achado);
+    }
+    melhor.soComARede = true;
+    return melhor;
+}
+
 } // namespace
 
 std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &regiao,
@@ -878,6 +914,8 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
                                       cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
         ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo, true);
+        if (achado.faixas.empty())
+            achado = LeRecorteInclinado(imagem, modelo, cancelado);
         if (!achado.faixas.empty())
             achados.push_back(std::move(achado));
     }

@@ -24,6 +24,10 @@ struct ResistorAchado {
     std::vector<cv::Vec3f> coresLab;
     // Taken for a light-blue body: the light was corrected against that paint, not beige.
     bool azulClaro = false;
+    // Found by no mask, but as the image read through its centre at an angle (a close-up of a
+    // body lying askew): a busy background read so can look like bands, so it is a resistor only
+    // where the band network reads a code along it too.
+    bool soComARede = false;
     SinaisDoCorpo sinais;
 };
 

@@ -324,6 +324,7 @@ private Q_SLOTS:
     void corpoAzulClaro();
     void recorteJusto_data();
     void recorteJusto();
+    void recorteInclinado();
     void primeiroPlano_data();
     void primeiroPlano();
     void doisResistores();
@@ -522,6 +523,39 @@ void TesteLeitorResistor::recorteJusto()
     QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
 }
 
+void TesteLeitorResistor::recorteInclinado()
+{
+    // A close-up of a body lying at 30 degrees whose paint is what surrounds it too, as in a dim
+    // close-up: only its bands, across the axis, part it from the image.
+    const double graus = 30;
+    cv::Mat imagem(320, 320, CV_8UC3, BgrDe(Modelo().corpo));
+    const cv::Point2f u(float(std::cos(graus * CV_PI / 180)), float(std::sin(graus * CV_PI / 180)));
+    const cv::Point2f v(-u.y, u.x);
+    const std::vector<TIndiceCor> cores = Cores(QStringLiteral("Marrom Preto Vermelho Dourado"));
+    const std::vector<float> posicoes{-90, -45, 0, 96};
+    for (size_t i = 0; i < cores.size(); ++i) {
+        const cv::Point2f centro = cv::Point2f(160, 160) + u * posicoes[i];
+        const cv::Point2f a = u * 9.f, b = v * 40.f;
+        const std::vector<cv::Point> cantos{centro - a - b, centro + a - b, centro + a + b,
+                                            centro - a + b};
+        cv::fillConvexPoly(imagem, cantos, BgrDaCor(cores[i]), cv::LINE_AA);
+    }
+
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
+    QCOMPARE(achados.size(), size_t(1));
+    QVERIFY(achados.front().soComARede);
+    QVERIFY2(DesvioDoEixo(achados.front(), graus) < 5,
+             qPrintable(QString::number(DesvioDoEixo(achados.front(), graus))));
+    QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
+    // The band network reads a code along it too, and so the door reads it.
+    const std::vector<ResistorLido> lidos =
+        Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
+    QCOMPARE(lidos.size(), size_t(1));
+    QCOMPARE(Nomes(lidos.front().candidatos.front().cores),
+             QStringLiteral("Marrom Preto Vermelho Dourado"));
+}
+
 void TesteLeitorResistor::primeiroPlano_data()
 {
     QTest::addColumn<bool>("movimentado");
@@ -645,8 +679,16 @@ void TesteLeitorResistor::semResistor()
 {
     QFETCH(cv::Mat, imagem);
 
-    QVERIFY(AchaResistores(imagem, cv::Rect(), Modelo(), nullptr).empty());
-    QVERIFY(AchaResistores(imagem, cv::Rect(10, 10, 5000, 5000), Modelo(), nullptr).empty());
+    // No body is found; read askew through its centre, a busy background may show bands, where
+    // the band network then reads no code: the door finds no resistor.
+    const auto soComARede = [](const std::vector<ResistorAchado> &achados) {
+        return std::all_of(achados.begin(), achados.end(),
+                           [](const ResistorAchado &achado) { return achado.soComARede; });
+    };
+    QVERIFY(soComARede(AchaResistores(imagem, cv::Rect(), Modelo(), nullptr)));
+    QVERIFY(soComARede(AchaResistores(imagem, cv::Rect(10, 10, 5000, 5000), Modelo(), nullptr)));
+    if (imagem.type() == CV_8UC3)
+        QVERIFY(Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores.empty());
 }
 
 void TesteLeitorResistor::cancelado()
