@@ -139,12 +139,15 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
     };
     FotoLida foto;
     for (const ResistorAchado &achado : achados) {
+        const std::optional<Recusa> recusa = RecusaDoCorpo(achado.sinais);
+        // A body read is read by the network too; one found only askew is so before it can be
+        // refused, since unconfirmed it is no resistor at all.
         std::optional<CandidatoFoto> daRede;
-        if (rede != nullptr)
+        if (rede != nullptr && (!recusa || achado.soComARede))
             daRede = rede->Le(imagem.mat, achado, modelo.calibracao.comuns);
         if (achado.soComARede && !daRede)
             continue;
-        if (const std::optional<Recusa> recusa = RecusaDoCorpo(achado.sinais)) {
+        if (recusa) {
             // The largest body readable or not decides: behind a refused one, nothing is read.
             if (foto.resistores.empty()) {
                 foto.recusa = recusa;

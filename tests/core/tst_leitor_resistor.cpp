@@ -117,17 +117,30 @@ std::vector<float> Posicoes(size_t faixas)
     return {0.22f, 0.36f, 0.5f, 0.8f};
 }
 
+// Unit vectors along an axis `graus` from level (clockwise in the image) and across it.
+std::pair<cv::Point2f, cv::Point2f> DirecoesDoEixo(double graus)
+{
+    const double radianos = graus * CV_PI / 180;
+    const cv::Point2f u(float(std::cos(radianos)), float(std::sin(radianos)));
+    return {u, cv::Point2f(-u.y, u.x)};
+}
+
+// Fills the rectangle centred on `centro`, `ao_longo` along `u` and `ao_lado` across it (`v`).
+void PintaQuadrilatero(cv::Mat &imagem, cv::Point2f centro, cv::Point2f u, cv::Point2f v,
+                       float ao_longo, float ao_lado, const cv::Scalar &cor)
+{
+    const cv::Point2f a = u * (ao_longo / 2), b = v * (ao_lado / 2);
+    const std::vector<cv::Point> cantos{centro - a - b, centro + a - b, centro + a + b,
+                                        centro - a + b};
+    cv::fillConvexPoly(imagem, cantos, cor, cv::LINE_AA);
+}
+
 void Desenha(cv::Mat &imagem, const Resistor &r)
 {
-    const double radianos = r.graus * CV_PI / 180;
-    const cv::Point2f u(float(std::cos(radianos)), float(std::sin(radianos)));
-    const cv::Point2f v(-u.y, u.x);
-    const auto quadrilatero = [&](cv::Point2f centro, float ao_longo, float ao_lado,
-                                  const cv::Scalar &cor) {
-        const cv::Point2f a = u * (ao_longo / 2), b = v * (ao_lado / 2);
-        const std::vector<cv::Point> cantos{centro - a - b, centro + a - b, centro + a + b,
-                                            centro - a + b};
-        cv::fillConvexPoly(imagem, cantos, cor, cv::LINE_AA);
+    const auto [u, v] = DirecoesDoEixo(r.graus);
+    const auto quadrilatero = [&, u = u, v = v](cv::Point2f centro, float ao_longo, float ao_lado,
+                                                const cv::Scalar &cor) {
+        PintaQuadrilatero(imagem, centro, u, v, ao_longo, ao_lado, cor);
     };
     // The shadow, the leads, then the body over them with rounded caps, then the bands.
     if (r.sombra > 0) {
@@ -529,16 +542,12 @@ void TesteLeitorResistor::recorteInclinado()
     // close-up: only its bands, across the axis, part it from the image.
     const double graus = 30;
     cv::Mat imagem(320, 320, CV_8UC3, BgrDe(Modelo().corpo));
-    const cv::Point2f u(float(std::cos(graus * CV_PI / 180)), float(std::sin(graus * CV_PI / 180)));
-    const cv::Point2f v(-u.y, u.x);
+    const auto [u, v] = DirecoesDoEixo(graus);
     const std::vector<TIndiceCor> cores = Cores(QStringLiteral("Marrom Preto Vermelho Dourado"));
     const std::vector<float> posicoes{-90, -45, 0, 96};
     for (size_t i = 0; i < cores.size(); ++i) {
-        const cv::Point2f centro = cv::Point2f(160, 160) + u * posicoes[i];
-        const cv::Point2f a = u * 9.f, b = v * 40.f;
-        const std::vector<cv::Point> cantos{centro - a - b, centro + a - b, centro + a + b,
-                                            centro - a + b};
-        cv::fillConvexPoly(imagem, cantos, BgrDaCor(cores[i]), cv::LINE_AA);
+        PintaQuadrilatero(imagem, cv::Point2f(160, 160) + u * posicoes[i], u, v, 18, 80,
+                          BgrDaCor(cores[i]));
     }
 
     const std::vector<ResistorAchado> achados =
