@@ -197,8 +197,9 @@ Passo Le(const LeitorFoto &leitor, const std::vector<FotoRotulada> &fotos, std::
         // The references are measured on beige bodies, against which the light's correction is
         // exact by convention. A light-blue body's is as good as its hand-set paint: its bands
         // joining every colour's reference moved them (orange greyer, white darker), and the
-        // bodies of other sources read worse.
-        if (lidos.empty() || lidos.front().azulClaro)
+        // bodies of other sources read worse. An uneven body's bands moved them as much, and
+        // the band threshold and the cut fitted to them with them.
+        if (lidos.empty() || lidos.front().azulClaro || lidos.front().desigual)
             continue;
 
         const std::vector<CorCorrigida> &cores = lidos.front().coresCorrigidas;

@@ -41,6 +41,10 @@ struct ResistorLido {
     // instead of the beige every other body is brought to.
     std::vector<CorCorrigida> coresCorrigidas;
     bool azulClaro = false;
+    // The body is less even between its bands than a body is taken for, and was read as one
+    // because the band network read a code along it (what bench/gera_modelo leaves out of the
+    // colours it fits: its unevenness would come into them).
+    bool desigual = false;
     // How readable the photo is at the body, and the signals the first reading's confidence
     // came from (what bench/gera_modelo fits the confidence to).
     SinaisDoCorpo sinais;

@@ -128,8 +128,8 @@ double LuzDaFoto(const cv::Mat &bgr)
 
 // The bodies found, in the photo's pixels, each with its readings; a body whose signals say it
 // cannot be read is left out, and when it is the largest, or when nothing was found on a photo
-// too dark, the photo says why instead. A body found only by reading the image askew is no
-// resistor where the band network reads no code along it.
+// too dark, the photo says why instead. A body guessed where no even one was found is no
+// resistor where the band network reads no code along it, nor behind a body read.
 FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida &imagem,
                    const cv::Rect &lida, int candidatos, const ModeloCores &modelo,
                    const RedeFaixas *rede)
@@ -140,8 +140,11 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
     FotoLida foto;
     for (const ResistorAchado &achado : achados) {
         const std::optional<Recusa> recusa = RecusaDoCorpo(achado.sinais);
-        // A body read is read by the network too; one found only askew is so before it can be
-        // refused, since unconfirmed it is no resistor at all.
+        // The guesses after a body read are not read at all.
+        if (achado.soComARede && !foto.resistores.empty())
+            break;
+        // A body read is read by the network too; a guessed one is so before it can be refused,
+        // since unconfirmed it is no resistor at all.
         std::optional<CandidatoFoto> daRede;
         if (rede != nullptr && (!recusa || achado.soComARede))
             daRede = rede->Le(imagem.mat, achado, modelo.calibracao.comuns);
@@ -168,6 +171,7 @@ FotoLida Resultado(const std::vector<ResistorAchado> &achados, const ImagemLida 
         for (const cv::Vec3f &lab : achado.coresLab)
             lido.coresCorrigidas.push_back({lab[0], lab[1], lab[2]});
         lido.azulClaro = achado.azulClaro;
+        lido.desigual = achado.desigual;
         lido.sinais = achado.sinais;
         lido.sinais.daRede = daRede;
         lido.candidatos = Candidatos(lido.faixas, Sentido::QualquerUm, candidatos, lido.sinais,

@@ -8,9 +8,10 @@
 //      bodies, even running from edge to edge (a close-up cuts the leads off). Each is read
 //      (steps 2 to 4) and kept if its stretches between bands are of one colour; of places
 //      that overlap, the most uniform. With none, the blobs of another hue than the background
-//      (a body whose shadow joined it in those masks) are read; with none still, the image
-//      (or the region) is read as a tight crop of one body, along its longer side or, with
-//      nothing there, through its centre in other directions (a close-up at an angle);
+//      (a body whose shadow joined it in those masks) are read; with none still, the reader
+//      guesses: the image (or the region) read as a tight crop of one body, along its longer
+//      side, then through its centre in other directions (a close-up at an angle), then the
+//      places less even than a body, each a resistor only where the band network confirms it;
 //   2. at full resolution, a strip across the middle of each body is sampled along its axis,
 //      the brightest part of every cross-section left out (highlights);
 //   3. the body's own colour, the most common along the axis, gives the light: each channel is
@@ -51,6 +52,10 @@ constexpr int CorposTentados = 16;
 // Between its bands a body is of one colour: a place whose stretches between bands differ
 // from its commonest colour by more than this on average (CIE76) is a patch of background.
 constexpr float IrregularidadeMaxima = 10;
+// A place less even than that, up to this, may still be a body lit unevenly (a highlight along
+// it, a washed-out paint): where nothing even is found at all, it is a resistor only where the
+// band network reads a code along it too.
+constexpr float IrregularidadeComARede = 16;
 // Stretches between bands this close to the body's colour on average (CIE76: about the least
 // difference an eye sees) are as even as any: among overlapping places that even, the longest
 // is the body, and the others parts of it.
@@ -664,10 +669,12 @@ bool AzulClaro(const cv::Vec3f &corpo)
 
 // Reads one body: its profile, the light, the bands, and what says how readable it is (among
 // that, how far its stretches between bands are from its colour). No bands when fewer than
-// three are found, nor, when `deUmaCor`, when the body is not of one colour between them (a
-// patch of background, not a resistor): that is known before its bands are read.
+// three are found, nor when its stretches between bands are further than `irregularidadeMaxima`
+// from its colour (a patch of background, not a resistor): that is known before its bands are
+// read, and the body's evenness is then all it gives.
 ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRect &retangulo,
-                       const cv::Vec3f *fundo, const ModeloCores &modelo, bool deUmaCor)
+                       const cv::Vec3f *fundo, const ModeloCores &modelo,
+                       float irregularidadeMaxima)
 {
     ResistorAchado achado;
     achado.corpo = retangulo;
@@ -762,13 +769,13 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
     if (entreFaixas == 0)
         return achado;
     irregularidade /= entreFaixas;
-    if (deUmaCor && irregularidade > IrregularidadeMaxima)
+    achado.sinais.irregularidade = irregularidade;
+    if (irregularidade > irregularidadeMaxima)
         return achado;
 
     achado.sinais.grossura = eixo.grossura;
     achado.sinais.nitidez = NitidezDoPerfil(lab, primeiro, ultimo, labCorpo);
     achado.sinais.luz = double(corpo[0] + corpo[1] + corpo[2]) / (3 * 255);
-    achado.sinais.irregularidade = irregularidade;
 
     const double comprimento = ultimo - primeiro;
     const auto le = [&](std::vector<Trecho> cortados) {
@@ -832,13 +839,38 @@ ResistorAchado LeRecorteInclinado(const cv::Mat &imagem, const ModeloCores &mode
                                         cv::Size2f(comprimento, comprimento / ProporcaoDoCorpo),
                                         float(angulo * 180 / CV_PI));
         ResistorAchado achado =
-            LeCorpo(imagem, EixoDe(retangulo), retangulo, nullptr, modelo, true);
+            LeCorpo(imagem, EixoDe(retangulo), retangulo, nullptr, modelo, IrregularidadeMaxima);
         if (!achado.faixas.empty() &&
             (melhor.faixas.empty() || achado.sinais.irregularidade < melhor.sinais.irregularidade))
             melhor = std::move(achado);
     }
     melhor.soComARede = true;
     return melhor;
+}
+
+// Of places that overlap (one body found in several masks and sizes), the one whose stretches
+// between bands are most of one colour: the others lie partly off the body, on a lead, a shadow
+// or the background. Of places evenly coloured, the longest. Most even first.
+std::vector<ResistorAchado> UmPorLugar(std::vector<ResistorAchado> lidos)
+{
+    const auto irregularidade = [](const ResistorAchado &achado) {
+        return std::max(achado.sinais.irregularidade, IrregularidadeInvisivel);
+    };
+    std::stable_sort(lidos.begin(), lidos.end(), [&](const auto &a, const auto &b) {
+        if (irregularidade(a) != irregularidade(b))
+            return irregularidade(a) < irregularidade(b);
+        return Comprimento(a.corpo) > Comprimento(b.corpo);
+    });
+    std::vector<ResistorAchado> umPorLugar;
+    for (ResistorAchado &achado : lidos) {
+        const bool outroLugar =
+            std::none_of(umPorLugar.begin(), umPorLugar.end(), [&](const ResistorAchado &a) {
+                return Sobrepostos(a.corpo, achado.corpo);
+            });
+        if (outroLugar)
+            umPorLugar.push_back(std::move(achado));
+    }
+    return umPorLugar;
 }
 
 } // namespace
@@ -868,10 +900,10 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
     const cv::Vec3b dominante = CorDominante(reduzida);
     const cv::Vec3f fundo(dominante[0], dominante[1], dominante[2]);
 
-    // Each place read; where places overlap (one body found in several masks and sizes), the
-    // one whose stretches between bands are most of one colour: the others lie partly off the
-    // body, on a lead, a shadow or the background. Of places evenly coloured, the longest.
-    std::vector<ResistorAchado> lidos;
+    // Each place read, kept where it is of one colour between its bands; the places less even,
+    // up to IrregularidadeComARede, are set apart (as far as their evenness, which is all their
+    // reading gave), to be read again only where nothing else is found.
+    std::vector<ResistorAchado> lidos, desiguais;
     const auto le = [&](const std::vector<Corpo> &corpos) {
         for (const Corpo &corpo : corpos) {
             if (Cancelado(cancelado))
@@ -881,43 +913,52 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
                                             corpo.retangulo.size * ampliacao,
                                             corpo.retangulo.angle);
             ResistorAchado achado =
-                LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo, true);
+                LeCorpo(imagem, EixoDe(retangulo), retangulo, &fundo, modelo, IrregularidadeMaxima);
             if (!achado.faixas.empty())
                 lidos.push_back(std::move(achado));
+            else if (achado.sinais.irregularidade > IrregularidadeMaxima &&
+                     achado.sinais.irregularidade <= IrregularidadeComARede)
+                desiguais.push_back(std::move(achado));
         }
     };
     le(CorposNaImagem(lab, fundoLab));
     if (lidos.empty())
         le(CorposDeOutraCor(lab, fundoLab));
-    const auto irregularidade = [](const ResistorAchado &achado) {
-        return std::max(achado.sinais.irregularidade, IrregularidadeInvisivel);
-    };
-    std::stable_sort(lidos.begin(), lidos.end(), [&](const auto &a, const auto &b) {
-        if (irregularidade(a) != irregularidade(b))
-            return irregularidade(a) < irregularidade(b);
-        return Comprimento(a.corpo) > Comprimento(b.corpo);
-    });
-    std::vector<ResistorAchado> achados;
-    for (ResistorAchado &achado : lidos) {
-        const bool outroLugar =
-            std::none_of(achados.begin(), achados.end(), [&](const ResistorAchado &a) {
-                return Sobrepostos(a.corpo, achado.corpo);
-            });
-        if (outroLugar)
-            achados.push_back(std::move(achado));
-    }
+    std::vector<ResistorAchado> achados = UmPorLugar(std::move(lidos));
     std::sort(achados.begin(), achados.end(), [](const ResistorAchado &a, const ResistorAchado &b) {
         return a.corpo.size.area() > b.corpo.size.area();
     });
-    // Nothing found as a body apart from its background: the image is the body.
+    // Nothing found as an even body apart from its background. The image may be the body (a
+    // close-up), read along its longer side, then through its centre askew; or a place less even
+    // than a body may be one. Each of these guesses, in that order, is a resistor only where the
+    // band network reads a code along it too, the first so confirmed the one kept; only the
+    // image read along its longer side as the region a user marked is taken unconfirmed.
     if (achados.empty() && !Cancelado(cancelado)) {
         const cv::RotatedRect inteira(cv::Point2f(imagem.cols / 2.f, imagem.rows / 2.f),
                                       cv::Size2f(float(imagem.cols), float(imagem.rows)), 0);
-        ResistorAchado achado = LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo, true);
-        if (achado.faixas.empty())
-            achado = LeRecorteInclinado(imagem, modelo, cancelado);
-        if (!achado.faixas.empty())
+        ResistorAchado achado =
+            LeCorpo(imagem, EixoDe(inteira), inteira, nullptr, modelo, IrregularidadeMaxima);
+        const bool marcada = !regiao.empty();
+        if (!achado.faixas.empty()) {
+            achado.soComARede = !marcada;
             achados.push_back(std::move(achado));
+        }
+        if (achados.empty() || !marcada) {
+            achado = LeRecorteInclinado(imagem, modelo, cancelado);
+            if (!achado.faixas.empty())
+                achados.push_back(std::move(achado));
+        }
+        // Their evenness is known: only the one kept of each place is read whole.
+        for (const ResistorAchado &lugar : UmPorLugar(std::move(desiguais))) {
+            if (Cancelado(cancelado))
+                break;
+            achado = LeCorpo(imagem, EixoDe(lugar.corpo), lugar.corpo, &fundo, modelo,
+                             IrregularidadeComARede);
+            achado.soComARede = true;
+            achado.desigual = true;
+            if (!achado.faixas.empty())
+                achados.push_back(std::move(achado));
+        }
     }
 
     for (ResistorAchado &achado : achados) {
@@ -943,7 +984,7 @@ ResistorAchado LeAoLongo(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim
     const float angulo = float(std::atan2(ao_longo.y, ao_longo.x) * 180 / CV_PI);
     const cv::RotatedRect retangulo((inicio + fim) * 0.5f, cv::Size2f(comprimento, eixo.grossura),
                                     angulo);
-    return LeCorpo(bgr, eixo, retangulo, nullptr, modelo, false);
+    return LeCorpo(bgr, eixo, retangulo, nullptr, modelo, HUGE_VALF);
 }
 
 } // namespace bandoro

@@ -24,10 +24,13 @@ struct ResistorAchado {
     std::vector<cv::Vec3f> coresLab;
     // Taken for a light-blue body: the light was corrected against that paint, not beige.
     bool azulClaro = false;
-    // Found by no mask, but as the image read through its centre at an angle (a close-up of a
-    // body lying askew): a busy background read so can look like bands, so it is a resistor only
-    // where the band network reads a code along it too.
+    // A guess made where no mask found an even body: the image read as a close-up (along its
+    // longer side or askew through its centre), or a place less even than a body. A busy
+    // background read so can look like bands, so it is a resistor only where the band network
+    // reads a code along it too, and only when no body before it was read.
     bool soComARede = false;
+    // Of those guesses, a place less even than a body.
+    bool desigual = false;
     SinaisDoCorpo sinais;
 };
 

@@ -32,26 +32,39 @@ cv::Mat Tira(const cv::Mat &bgr, cv::Point2f inicio, cv::Point2f fim, double gro
     const cv::Point2d comeco = p0 - d * (AntesDaPonta * L);
     const double comprimento = Comprimento * L;
     const double passo = comprimento / AoLongo;
-    // Only the piece of the image around the body is blurred.
-    const double margem = grossura + comprimento * 0.1;
-    const int x0 = std::max(int(std::floor(std::min(p0.x, p1.x) - margem)), 0);
-    const int y0 = std::max(int(std::floor(std::min(p0.y, p1.y) - margem)), 0);
-    const int x1 = std::min(int(std::ceil(std::max(p0.x, p1.x) + margem)), bgr.cols);
-    const int y1 = std::min(int(std::ceil(std::max(p0.y, p1.y) + margem)), bgr.rows);
+    // Sample (r, k) lies at `comeco` plus `d` times i(k) and `normal` times j(r).
+    const auto i = [&](int k) { return (k + 0.5) * passo; };
+    const auto j = [&](int r) { return ((r + 0.5) / Atraves - 0.5) * LarguraDaTira * grossura; };
+    // A long body is blurred to the step of the samples first: no aliasing. Only the piece of
+    // the image that the samples and the blur's kernel (four deviations either side, as OpenCV
+    // sizes it) reach is blurred, so that each sample is as in the whole image blurred.
+    const bool borra = passo > PassoSemBorrar;
+    const double alcance = (borra ? std::ceil(4 * passo / 2) : 0) + 2;
+    double xMin = HUGE_VAL, xMax = -HUGE_VAL, yMin = HUGE_VAL, yMax = -HUGE_VAL;
+    for (const int k : {0, AoLongo - 1}) {
+        for (const int r : {0, Atraves - 1}) {
+            const cv::Point2d canto = comeco + d * i(k) + normal * j(r);
+            xMin = std::min(xMin, canto.x);
+            xMax = std::max(xMax, canto.x);
+            yMin = std::min(yMin, canto.y);
+            yMax = std::max(yMax, canto.y);
+        }
+    }
+    const int x0 = std::max(int(std::floor(xMin - alcance)), 0);
+    const int y0 = std::max(int(std::floor(yMin - alcance)), 0);
+    const int x1 = std::min(int(std::ceil(xMax + alcance)), bgr.cols);
+    const int y1 = std::min(int(std::ceil(yMax + alcance)), bgr.rows);
     if (x1 - x0 < 2 || y1 - y0 < 2)
         return {};
     cv::Mat pedaco;
     bgr(cv::Rect(x0, y0, x1 - x0, y1 - y0)).convertTo(pedaco, CV_32FC3);
-    // A long body is blurred to the step of the samples first: no aliasing.
-    if (passo > PassoSemBorrar)
+    if (borra)
         cv::GaussianBlur(pedaco, pedaco, cv::Size(), passo / 2);
     cv::Mat mapaX(Atraves, AoLongo, CV_32F), mapaY(Atraves, AoLongo, CV_32F);
     for (int r = 0; r < Atraves; ++r) {
-        const double j = ((r + 0.5) / Atraves - 0.5) * LarguraDaTira * grossura;
         for (int k = 0; k < AoLongo; ++k) {
-            const double i = (k + 0.5) * passo;
-            mapaX.at<float>(r, k) = float(comeco.x + d.x * i + normal.x * j - x0);
-            mapaY.at<float>(r, k) = float(comeco.y + d.y * i + normal.y * j - y0);
+            mapaX.at<float>(r, k) = float(comeco.x + d.x * i(k) + normal.x * j(r) - x0);
+            mapaY.at<float>(r, k) = float(comeco.y + d.y * i(k) + normal.y * j(r) - y0);
         }
     }
     cv::Mat tira;

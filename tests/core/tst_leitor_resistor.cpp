@@ -338,6 +338,7 @@ private Q_SLOTS:
     void recorteJusto_data();
     void recorteJusto();
     void recorteInclinado();
+    void corpoDesigual();
     void primeiroPlano_data();
     void primeiroPlano();
     void doisResistores();
@@ -530,10 +531,22 @@ void TesteLeitorResistor::recorteJusto()
     if (emPe)
         cv::rotate(imagem, imagem, cv::ROTATE_90_CLOCKWISE);
 
+    // The image read along its longer side is the first guess, and the band network confirms
+    // it; marked as the region to read, it is taken as it is.
     const std::vector<ResistorAchado> achados =
         AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
-    QCOMPARE(achados.size(), size_t(1));
+    QVERIFY(!achados.empty());
+    QVERIFY(achados.front().soComARede);
     QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
+    const std::vector<ResistorLido> lidos =
+        Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
+    QCOMPARE(lidos.size(), size_t(1));
+    QCOMPARE(Nomes(lidos.front().candidatos.front().cores),
+             QStringLiteral("Marrom Preto Vermelho Dourado"));
+    const std::vector<ResistorAchado> naRegiao =
+        AchaResistores(imagem, cv::Rect(0, 0, imagem.cols, imagem.rows), Modelo(), nullptr);
+    QCOMPARE(naRegiao.size(), size_t(1));
+    QVERIFY(!naRegiao.front().soComARede);
 }
 
 void TesteLeitorResistor::recorteInclinado()
@@ -563,6 +576,38 @@ void TesteLeitorResistor::recorteInclinado()
     QCOMPARE(lidos.size(), size_t(1));
     QCOMPARE(Nomes(lidos.front().candidatos.front().cores),
              QStringLiteral("Marrom Preto Vermelho Dourado"));
+}
+
+void TesteLeitorResistor::corpoDesigual()
+{
+    // A grainy body, as a washed-out paint under a phone's noise: less even between its bands
+    // than a body is taken for, and nothing even in the image besides.
+    cv::Mat imagem = FundoBranco({640, 480});
+    Resistor resistor;
+    resistor.centro = {320, 240};
+    resistor.graus = 10;
+    Desenha(imagem, resistor);
+    cv::Mat fundo;
+    cv::inRange(imagem, cv::Scalar::all(245), cv::Scalar::all(245), fundo);
+    cv::Mat granulada;
+    imagem.convertTo(granulada, CV_16SC3);
+    cv::Mat grao(imagem.size(), CV_16SC3);
+    cv::RNG(3).fill(grao, cv::RNG::NORMAL, 0, 40);
+    granulada += grao;
+    granulada.convertTo(granulada, CV_8UC3);
+    granulada.copyTo(imagem, ~fundo);
+
+    // It is found as a guess, read right, and the band network confirms it.
+    const std::vector<ResistorAchado> achados =
+        AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
+    QVERIFY(!achados.empty());
+    QVERIFY(achados.front().soComARede);
+    QVERIFY(cv::norm(achados.front().corpo.center - resistor.centro) < 20);
+    QCOMPARE(PrimeiraLeitura(achados.front()), resistor.cores);
+    const std::vector<ResistorLido> lidos =
+        Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
+    QCOMPARE(lidos.size(), size_t(1));
+    QCOMPARE(Nomes(lidos.front().candidatos.front().cores), resistor.cores);
 }
 
 void TesteLeitorResistor::primeiroPlano_data()
