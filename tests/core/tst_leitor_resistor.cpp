@@ -584,7 +584,7 @@ void TesteLeitorResistor::corpoDesigual()
     // than a body is taken for, and nothing even in the image besides.
     cv::Mat imagem = FundoBranco({640, 480});
     Resistor resistor;
-    resistor.centro = {320, 240};
+    resistor.centro = {290, 260};
     resistor.graus = 10;
     Desenha(imagem, resistor);
     cv::Mat fundo;
@@ -597,16 +597,21 @@ void TesteLeitorResistor::corpoDesigual()
     granulada.convertTo(granulada, CV_8UC3);
     granulada.copyTo(imagem, ~fundo);
 
-    // It is found as a guess, read right, and the band network confirms it.
+    // It is found as an uneven place, one of the guesses, and read right; the band network
+    // confirms it, and the door reads it.
     const std::vector<ResistorAchado> achados =
         AchaResistores(imagem, cv::Rect(), Modelo(), nullptr);
-    QVERIFY(!achados.empty());
-    QVERIFY(achados.front().soComARede);
-    QVERIFY(cv::norm(achados.front().corpo.center - resistor.centro) < 20);
-    QCOMPARE(PrimeiraLeitura(achados.front()), resistor.cores);
+    const auto desigual =
+        std::find_if(achados.begin(), achados.end(),
+                     [](const ResistorAchado &achado) { return achado.desigual; });
+    QVERIFY(desigual != achados.end());
+    QVERIFY(desigual->soComARede);
+    QVERIFY(cv::norm(desigual->corpo.center - resistor.centro) < 20);
+    QCOMPARE(PrimeiraLeitura(*desigual), resistor.cores);
     const std::vector<ResistorLido> lidos =
         Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
     QCOMPARE(lidos.size(), size_t(1));
+    QVERIFY(lidos.front().desigual);
     QCOMPARE(Nomes(lidos.front().candidatos.front().cores), resistor.cores);
 }
 
