@@ -818,8 +818,7 @@ ResistorAchado LeCorpo(const cv::Mat &bgr, const Eixo &eixo, const cv::RotatedRe
 
 // An image that is a tight crop of one body lying at any angle: read through its centre in each
 // of DirecoesDoRecorte directions, from edge to edge, as thick as a body that long; of the
-// directions that find a body of one colour, the most even (no bands when none does), marked
-// as found so.
+// directions that find a body of one colour, the most even (no bands when none does).
 ResistorAchado LeRecorteInclinado(const cv::Mat &imagem, const ModeloCores &modelo,
                                   const std::atomic<bool> *cancelado)
 {
@@ -844,7 +843,6 @@ ResistorAchado LeRecorteInclinado(const cv::Mat &imagem, const ModeloCores &mode
             (melhor.faixas.empty() || achado.sinais.irregularidade < melhor.sinais.irregularidade))
             melhor = std::move(achado);
     }
-    melhor.soComARede = true;
     return melhor;
 }
 
@@ -945,6 +943,7 @@ std::vector<ResistorAchado> AchaResistores(const cv::Mat &bgr, const cv::Rect &r
         }
         if (achados.empty() || !marcada) {
             achado = LeRecorteInclinado(imagem, modelo, cancelado);
+            achado.soComARede = true;
             if (!achado.faixas.empty())
                 achados.push_back(std::move(achado));
         }

@@ -316,6 +316,17 @@ const LeitorFoto *Leitor()
     return leitor;
 }
 
+// Checks that the door, with the model and the band network it ships, reads one resistor on
+// `imagem`, first as `cores`, and whether it took that body for an uneven one.
+void ConferePelaPorta(const cv::Mat &imagem, const QString &cores, bool desigual = false)
+{
+    const std::vector<ResistorLido> lidos =
+        Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
+    QCOMPARE(lidos.size(), size_t(1));
+    QCOMPARE(lidos.front().desigual, desigual);
+    QCOMPARE(Nomes(lidos.front().candidatos.front().cores), cores);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(cv::Mat)
@@ -538,11 +549,7 @@ void TesteLeitorResistor::recorteJusto()
     QVERIFY(!achados.empty());
     QVERIFY(achados.front().soComARede);
     QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
-    const std::vector<ResistorLido> lidos =
-        Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
-    QCOMPARE(lidos.size(), size_t(1));
-    QCOMPARE(Nomes(lidos.front().candidatos.front().cores),
-             QStringLiteral("Marrom Preto Vermelho Dourado"));
+    ConferePelaPorta(imagem, QStringLiteral("Marrom Preto Vermelho Dourado"));
     const std::vector<ResistorAchado> naRegiao =
         AchaResistores(imagem, cv::Rect(0, 0, imagem.cols, imagem.rows), Modelo(), nullptr);
     QCOMPARE(naRegiao.size(), size_t(1));
@@ -571,11 +578,7 @@ void TesteLeitorResistor::recorteInclinado()
              qPrintable(QString::number(DesvioDoEixo(achados.front(), graus))));
     QCOMPARE(PrimeiraLeitura(achados.front()), QStringLiteral("Marrom Preto Vermelho Dourado"));
     // The band network reads a code along it too, and so the door reads it.
-    const std::vector<ResistorLido> lidos =
-        Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
-    QCOMPARE(lidos.size(), size_t(1));
-    QCOMPARE(Nomes(lidos.front().candidatos.front().cores),
-             QStringLiteral("Marrom Preto Vermelho Dourado"));
+    ConferePelaPorta(imagem, QStringLiteral("Marrom Preto Vermelho Dourado"));
 }
 
 void TesteLeitorResistor::corpoDesigual()
@@ -608,11 +611,7 @@ void TesteLeitorResistor::corpoDesigual()
     QVERIFY(desigual->soComARede);
     QVERIFY(cv::norm(desigual->corpo.center - resistor.centro) < 20);
     QCOMPARE(PrimeiraLeitura(*desigual), resistor.cores);
-    const std::vector<ResistorLido> lidos =
-        Leitor()->le(ParaQImage(imagem), QRect(), 1, nullptr).resistores;
-    QCOMPARE(lidos.size(), size_t(1));
-    QVERIFY(lidos.front().desigual);
-    QCOMPARE(Nomes(lidos.front().candidatos.front().cores), resistor.cores);
+    ConferePelaPorta(imagem, resistor.cores, true);
 }
 
 void TesteLeitorResistor::primeiroPlano_data()
