@@ -202,10 +202,19 @@ fi
 # Waits for a window and gives it the keyboard, as a window manager would: there is none on
 # this X server, and Wine leaves the focus where it was.
 espera_janela() {
-    local id
-    # A window that never comes is a failure to report, not the end of the script.
-    id=$(timeout 90 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1 ||
-        true)
+    local id= _
+    # A window that never comes is a failure to report, not the end of the script. In one run
+    # the photo window, back from its file dialog and holding the keyboard (the next step's keys
+    # reached it), was found by no search by name for all 90 seconds: the window with the focus
+    # is asked its name too.
+    for _ in $(seq 450); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && break
+        id=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ -n "$id" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null || true)" = "$1" ] && break
+        id=
+        sleep 0.2
+    done
     if [ -z "$id" ]; then
         falha "no window «$1»"
         captura "falha-$falhas"
