@@ -137,20 +137,25 @@ def le_corpos(caminho):
     return corpos
 
 
+def espalhamento(pontos):
+    """O centro de pontos (x, y), a direção em que eles mais se espalham, e cada um ao longo dela
+    e através dela, a partir do centro."""
+    centro = pontos.mean(0)
+    _, vetores = np.linalg.eigh(np.cov((pontos - centro).T))
+    relativos = pontos - centro
+    return centro, vetores[:, 1], relativos @ vetores[:, 1], relativos @ vetores[:, 0]
+
+
 def corpo_da_mascara(caminho):
     """O eixo ao longo das faixas de uma máscara de HiRes, um pouco além delas, e a grossura."""
     ys, xs = np.nonzero(cv2.imread(caminho, cv2.IMREAD_UNCHANGED))
     if len(xs) < 20:
         return None
-    pontos = np.c_[xs, ys].astype(np.float64)
-    centro = pontos.mean(0)
-    _, vetores = np.linalg.eigh(np.cov((pontos - centro).T))
-    ao_longo = (pontos - centro) @ vetores[:, 1]
-    atraves = (pontos - centro) @ vetores[:, 0]
+    centro, direcao, ao_longo, atraves = espalhamento(np.c_[xs, ys].astype(np.float64))
     a, b = np.percentile(ao_longo, 0.5), np.percentile(ao_longo, 99.5)
     grossura = (np.percentile(atraves, 97) - np.percentile(atraves, 3)) * 1.05
     alem = (b - a) * 0.12
-    return (centro + vetores[:, 1] * (a - alem), centro + vetores[:, 1] * (b + alem), grossura)
+    return (centro + direcao * (a - alem), centro + direcao * (b + alem), grossura)
 
 
 def recorta(img, corpo):
