@@ -52,7 +52,9 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     rede = cv2.dnn.readNetFromONNX(sys.argv[1])
-    por_rede = {}
+    # Each network the file joins answers one after another.
+    rede.setInput(np.zeros((1, 6, treina_faixas.ATRAVES, treina_faixas.AO_LONGO), np.float32))
+    por_rede = [{} for _ in range(rede.forward().shape[0])]
     for foto in treina_faixas.le_rotulos():
         if not foto["fonte"].startswith("eralp-ozcan/"):
             continue
@@ -61,24 +63,20 @@ def main():
         img = cv2.imread(os.path.join(treina_faixas.FOTOS, foto["arquivo"]), cv2.IMREAD_COLOR)
         corpo = corpo_na_caixa(img, *map(float, caixa[1:5])) if len(caixa) >= 5 else None
         tira = treina_faixas.tira(img, corpo) if corpo is not None else None
-        saidas = []
         if tira is not None:
             rede.setInput(treina_faixas.entrada(tira)[None])
             saidas = rede.forward()
-        for membro in range(max(len(saidas), len(por_rede), 1)):
+        for membro, por_valor in enumerate(por_rede):
             valores = []
-            if membro < len(saidas):
+            if tira is not None:
                 prob = np.exp(saidas[membro] - saidas[membro].max(0))
                 faixas = treina_faixas.faixas_lidas(prob / prob.sum(0))
                 valores = treina_faixas.leituras(faixas)[:3]
-            por_rede.setdefault(membro, {}).setdefault(foto["ohms"], []).append(
+            por_valor.setdefault(foto["ohms"], []).append(
                 (bool(valores) and valores[0] == foto["ohms"], foto["ohms"] in valores))
-    for membro, por_valor in sorted(por_rede.items()):
-        cada = np.mean([x for v in por_valor.values() for x in v], 0)
-        media = np.mean([np.mean(v, 0) for v in por_valor.values()], 0)
-        print(f"rede {membro + 1}: {sum(map(len, por_valor.values()))} fotos: primeiro "
-              f"{cada[0]:.1%}, entre três {cada[1]:.1%}; {len(por_valor)} resistores: primeiro "
-              f"{media[0]:.1%}, entre três {media[1]:.1%}")
+    for membro, por_valor in enumerate(por_rede):
+        print(f"rede {membro + 1}: {treina_faixas.figuras(por_valor)}")
+
 
 if __name__ == "__main__":
     main()

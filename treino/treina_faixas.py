@@ -141,8 +141,8 @@ def espalhamento(pontos):
     """O centro de pontos (x, y), a direção em que eles mais se espalham, e cada um ao longo dela
     e através dela, a partir do centro."""
     centro = pontos.mean(0)
-    _, vetores = np.linalg.eigh(np.cov((pontos - centro).T))
     relativos = pontos - centro
+    _, vetores = np.linalg.eigh(np.cov(relativos.T))
     return centro, vetores[:, 1], relativos @ vetores[:, 1], relativos @ vetores[:, 0]
 
 
@@ -307,6 +307,16 @@ def leituras(faixas):
     return [v for v, _ in sorted(melhores.items(), key=lambda kv: -kv[1])]
 
 
+def figuras(resistores):
+    """O valor certo em primeiro e entre os três primeiros, por foto e por resistor (cada um uma
+    vez, a média das suas fotos), de {valor: [(em primeiro, entre três), ...]}."""
+    cada = np.mean([x for v in resistores.values() for x in v], 0)
+    media = np.mean([np.mean(v, 0) for v in resistores.values()], 0)
+    return (f"{sum(map(len, resistores.values()))} fotos: primeiro {cada[0]:.1%}, entre três "
+            f"{cada[1]:.1%}; {len(resistores)} resistores: primeiro {media[0]:.1%}, entre três "
+            f"{media[1]:.1%}")
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--corpos", required=True, help="o que precisao_foto --corpos escreveu")
@@ -401,12 +411,7 @@ def main():
             por_valor[f["fonte"]].setdefault(f["ohms"], []).append(
                 (bool(valores) and valores[0] == f["ohms"], f["ohms"] in valores))
     for fonte, resistores in por_valor.items():
-        cada = [x for v in resistores.values() for x in v]
-        print(f"{fonte}: {len(cada)} fotos: primeiro {np.mean([x[0] for x in cada]):.1%}, "
-              f"entre três {np.mean([x[1] for x in cada]):.1%}; {len(resistores)} resistores: "
-              f"primeiro {np.mean([np.mean([x[0] for x in v]) for v in resistores.values()]):.1%}, "
-              f"entre três "
-              f"{np.mean([np.mean([x[1] for x in v]) for v in resistores.values()]):.1%}")
+        print(f"{fonte}: {figuras(resistores)}")
 
 
 if __name__ == "__main__":
