@@ -2,7 +2,7 @@
 """Treina as redes de faixas que a medida com fontes deixadas de fora usa, e a que o leitor leva.
 
     /usr/bin/python3 treino/treina_redes_faixas.py --corpos treino/corpos.tsv --pasta /tmp/redes-1
-        [--paralelos 6] [--semente 2027] [--epocas 30]
+        [--paralelos 6] [--semente 2027] [--epocas N]
     /usr/bin/python3 treino/treina_redes_faixas.py --corpos treino/corpos.tsv --pasta /tmp/redes-2
         --semente 2028
     /usr/bin/python3 treino/combina_redes.py --pasta /tmp/redes /tmp/redes-1 /tmp/redes-2
@@ -46,7 +46,7 @@ def main():
     p.add_argument("--pasta", required=True)
     p.add_argument("--paralelos", type=int, default=6)
     p.add_argument("--semente", type=int, default=2027, help="a de treina_faixas.py")
-    p.add_argument("--epocas", type=int, default=30, help="as de treina_faixas.py")
+    p.add_argument("--epocas", type=int, help="as de treina_faixas.py (sem ela, as que ele tem)")
     a = p.parse_args()
     linhas = open(os.path.join(renderiza.FOTOS, "rotulos.tsv"), encoding="utf-8").read()
     linhas = [linha.split("\t") for linha in linhas.splitlines()]
@@ -61,8 +61,9 @@ def main():
         if os.path.exists(nome + ".onnx"):
             return 0
         comando = [sys.executable, script, "--corpos", a.corpos, "--processos", "2",
-                   "--semente", str(a.semente), "--epocas", str(a.epocas),
-                   "--onnx", nome + ".onnx.parcial"]
+                   "--semente", str(a.semente), "--onnx", nome + ".onnx.parcial"]
+        if a.epocas is not None:
+            comando += ["--epocas", str(a.epocas)]
         for fonte in conjunto:
             comando += ["--fonte", fonte]
         with open(nome + ".log", "w", encoding="utf-8") as log:
