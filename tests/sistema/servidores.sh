@@ -245,25 +245,28 @@ CONF
 # Runs a test program with the VARIABLE=VALUE words given and returns its exit code, or skips
 # the test where Qt has no plugin for the platform asked for. The program's own code 77 (Qt
 # Test's count of failures) is returned as 1, so that only a skip reads as one. Two
-# crashes that are not the test's get one more run, said in the log; no other failure does.
-# Each is recognised by its own message:
+# crashes that are not the test's get up to two more runs, each said in the log; no other
+# failure does. Each is recognised by its own message:
 # - Qt 6.4's Wayland client handles frame callbacks on a thread of its own and now and then
-#   destroys one twice (libwayland aborts in wl_proxy_unref); a later Qt fixed it;
+#   destroys one twice (libwayland aborts in wl_proxy_unref); a later Qt fixed it. On a loaded
+#   machine it has struck twice running, at the same place of one test;
 # - LeakSanitizer's own tracer, stopping the threads for the check at exit, can crash when a
 #   library's thread is ending just then: the leak check itself never ran.
 executa_teste() {
-    local erros="$servidores_pasta/erros" codigo
-    { env "$@" 2>&1 1>&3 3>&- | tee "$erros" >&2; } 3>&1
-    codigo=${PIPESTATUS[0]}
-    if [ "$codigo" -ne 0 ] && {
-        grep -q "LeakSanitizer has encountered a fatal error" "$erros" ||
-            { [ "$QT_QPA_PLATFORM" = wayland ] &&
-                grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$erros"; }
-    }; then
-        echo "NOTE: the crash above is Qt's or the leak checker's, not the test's: running again" >&2
-        env "$@"
-        codigo=$?
-    fi
+    local erros="$servidores_pasta/erros" codigo vez
+    for vez in 1 2 3; do
+        if [ "$vez" -gt 1 ]; then
+            echo "NOTE: the crash above is Qt's or the leak checker's, not the test's:" \
+                "running again" >&2
+        fi
+        { env "$@" 2>&1 1>&3 3>&- | tee "$erros" >&2; } 3>&1
+        codigo=${PIPESTATUS[0]}
+        [ "$codigo" -ne 0 ] && {
+            grep -q "LeakSanitizer has encountered a fatal error" "$erros" ||
+                { [ "$QT_QPA_PLATFORM" = wayland ] &&
+                    grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$erros"; }
+        } || break
+    done
     if [ "$codigo" -ne 0 ] && [ "$QT_QPA_PLATFORM" = wayland ] &&
         grep -q 'Could not find the Qt platform plugin "wayland"' "$erros"; then
         pula "Qt's Wayland platform plugin not found: install the Debian package qt6-wayland"
